@@ -1,0 +1,23 @@
+#pragma once
+// The request of the next creation job, as a requester fills it before it
+// shows the progress window (the generator's own request record is built from
+// it when the job starts).
+namespace CreationRequest {
+
+struct Request {
+    int difficulty = 0;  // 0 Easy .. 4 Killer; -1 a puzzle entered by hand
+    int lastRow = 0;     // rows less one (the border counts)
+    int lastCol = 0;     // columns less one
+    bool zerosAllowed = false;
+    bool symmetrical = false;
+    bool forPrint = false;  // False: the new current puzzle; True: the print batch
+};
+
+// The one pending request; user-interface thread only.
+Request& Current();
+
+// Symmetry as the Create tab and "New puzzle" ask for it: none for 8 x 8 at
+// any difficulty and for an Easy 8 x 10, point symmetry otherwise.
+bool SymmetricalFor(int difficulty, int lastRow, int lastCol);
+
+}  // namespace CreationRequest
