@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "generator/GeneratorRecords.h"
+
 namespace KakuroCreate {
 
 // Number of black squares a notation character stands for; 0 for a digit and
@@ -33,5 +35,19 @@ std::string CompressStoredPuzzle(std::string_view squares);
 int KillerSizeClass(int rows, int cols);
 
 inline constexpr int kStoredPerClass = 250;
+
+// Gives out the next stored Killer puzzle of the request's size and zeros
+// setting: picks a free number of `Puzzle.KillerPuzz` from a random start
+// (`Preferences.RndNum`), wrapping past 250 and starting the row of used flags
+// afresh once all 250 have been given out, marks it in `Preferences.PuzzleUsed`,
+// and writes the whole puzzle, solution included, into the request's rectangle
+// of `grid`: colours, run totals and lengths at black squares, digits and run
+// heads at white squares.
+// Returns false, touching nothing, for a size that has no stored puzzles.
+bool GetNewPuzzle(TPuzzleInfo info, TKakuroGrid& grid);
+
+// Writes the puzzle of `squares` (ExpandStoredPuzzle's form) into the
+// rectangle rows 0..lastRow, columns 0..lastCol of `grid`, as GetNewPuzzle does.
+void WriteStoredPuzzle(std::string_view squares, int lastRow, int lastCol, TKakuroGrid& grid);
 
 }  // namespace KakuroCreate
