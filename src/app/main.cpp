@@ -1,11 +1,19 @@
-#include <QApplication>
-#include <QWidget>
+#include "app/App.h"
+#include "app/MainWindow.h"
+#include "app/QtUserInterface.h"
+#include "model/UserInterface.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle("Corvane");
-    window.resize(1000, 700);
+    App app(argc, argv);
+    QtUserInterface ui;
+    InstallUserInterface(&ui);
+
+    // Created and opened by its accessor; shown once its Open work is done.
+    MainWindow& window = wndMain();
     window.show();
-    return app.exec();
+    const int status = app.exec();
+
+    MainWindow::DestroyInstance();
+    InstallUserInterface(nullptr);
+    return status;
 }
