@@ -8,6 +8,19 @@
 TPreferences Preferences;
 
 void TPreferences::Init() {
+    DefaultSettings();
+    Puzzle.nRows = 0;  // no current puzzle; its squares keep what they hold
+
+    for (int r = 0; r < 8; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            Puzzle.ManualBlack[r][c] = (r == 0 || c == 0);
+            Puzzle.ManualAcross[r][c] = 0;
+            Puzzle.ManualDown[r][c] = 0;
+        }
+    }
+}
+
+void TPreferences::DefaultSettings() {
     Difficulty = 0;
     nRows = 10;
     nCols = 12;
@@ -27,16 +40,6 @@ void TPreferences::Init() {
     SpareInt1 = -1;
     SpareBool1 = false;
     SpareBool2 = false;
-
-    Puzzle.nRows = 0;  // no current puzzle; its squares keep what they hold
-
-    for (int r = 0; r < 8; ++r) {
-        for (int c = 0; c < 8; ++c) {
-            Puzzle.ManualBlack[r][c] = (r == 0 || c == 0);
-            Puzzle.ManualAcross[r][c] = 0;
-            Puzzle.ManualDown[r][c] = 0;
-        }
-    }
 }
 
 bool TPreferences::OKCancelMessage(const std::string& message, const std::string& explanation,

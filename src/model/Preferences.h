@@ -43,6 +43,8 @@ struct TPreferences {
     // ----- Operations
     // Every setting to its default; no current puzzle; 8 x 8 manual grid.
     void Init();
+    // Only the settings to their defaults (Init without the puzzle and manual grid).
+    void DefaultSettings();
     // Start-up: reads the preferences file (or an older layout), or sets the defaults.
     void ReadPreferences();
     void ReadOldPreferencesPREF();

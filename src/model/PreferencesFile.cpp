@@ -1,7 +1,272 @@
+// The preferences file: settings, the unfinished puzzle, the used flags of the
+// stored puzzles and the manual-input grid, kept between runs.
+#include <algorithm>
+
+#include "model/BinaryFile.h"
 #include "model/Preferences.h"
 #include "model/Puzzle.h"
+#include "model/PuzzleRecords.h"
 
-void TPreferences::ReadPreferences() { Init(); }
-void TPreferences::ReadOldPreferencesPREF() { Init(); }
-void TPreferences::ReadOldPreferences() { Init(); }
-bool TPreferences::WritePreferences() { return false; }
+namespace {
+
+constexpr std::string_view kSignature = "CVPR";
+constexpr std::string_view kPreviousSignature = "PREF";
+
+// The settings block of the current and previous layouts, in file order. The same
+// list drives reading (ByteReader) and writing (ByteWriter).
+template <typename IO, typename Prefs>
+void SettingsFields(IO& io, Prefs& p) {
+    io.Int16(p.Difficulty);
+    io.Int16(p.nRows);
+    io.Int16(p.nCols);
+    io.Boolean(p.UseTimer);
+    io.Boolean(p.KeyboardMode);
+    io.Boolean(p.ZerosAllowed);
+    io.Int16(p.OmitNo);
+    io.Int16(p.SaveId);
+    io.Boolean(p.PrintAns);
+    io.Int16(p.PrintnPages);
+    io.Int16(p.PrintSize);
+    io.Boolean(p.ManualZeros);
+    io.Int16(p.ManualnRows);
+    io.Int16(p.ManualnCols);
+    io.Int16(p.ManualSymmetrical);
+    io.Int16(p.PrintColor);
+    io.Int16(p.SpareInt1);
+    io.Boolean(p.SpareBool1);
+    io.Boolean(p.SpareBool2);
+}
+
+// The settings the program indexes controls, loops or arrays with.
+bool SettingsValid(const TPreferences& p) {
+    auto in = [](std::int32_t v, std::int32_t lo, std::int32_t hi) { return v >= lo && v <= hi; };
+    return in(p.Difficulty, 0, 4) && in(p.nRows, 8, kMaxGrid) && in(p.nCols, 8, kMaxGrid) &&
+           in(p.PrintnPages, 1, 5) && in(p.PrintSize, 0, 2) && in(p.ManualnRows, 8, kMaxGrid) &&
+           in(p.ManualnCols, 8, kMaxGrid) && in(p.ManualSymmetrical, 0, 2);
+}
+
+struct TManualGrid {
+    TSquares<bool> Black{};
+    TSquares<std::int8_t> Across{};
+    TSquares<std::int8_t> Down{};
+};
+
+// Everything a preferences file holds, decoded and checked before any of it is used.
+struct TPrefsImage {
+    TPreferences Settings;  // settings and used flags; run-time values copied from the current ones
+    TPuzzleImage Puzzle;
+    bool HasManualGrid = false;
+    TManualGrid Manual;
+};
+
+enum class Layout { Current, Previous };
+
+bool DecodeCurrentOrPrevious(std::string_view bytes, Layout layout, TPrefsImage& im) {
+    ByteReader in(bytes);
+    const int n = in.ReadInt16();
+    im.Settings.FileId = in.Read(n);
+    SettingsFields(in, im.Settings);
+    if (in.Failed()) return false;
+    if (im.Settings.PrintColor < 0 || im.Settings.PrintColor > 2) im.Settings.PrintColor = 0;
+
+    TPuzzleImage& pz = im.Puzzle;
+    pz.Difficulty = in.ReadInt16();
+    pz.nRows = in.ReadInt16();
+    pz.nCols = in.ReadInt16();
+    pz.TimeUsed = std::max<std::int32_t>(in.ReadInt16(), 0);
+    pz.UseTimer = in.ReadBoolean();
+    pz.ZeroIdx = in.ReadInt16();
+    pz.OmitNo = in.ReadInt16();
+    if (in.Failed() || !ReadSquareRecords(in, pz, MarkCount::Ten)) return false;
+
+    for (auto& byClass : im.Settings.PuzzleUsed) {
+        for (auto& flags : byClass) {
+            for (int k = 1; k <= 250; ++k) {
+                flags[static_cast<std::size_t>(k)] = layout == Layout::Current ? in.ReadBoolean() : false;
+            }
+        }
+    }
+
+    if (!SettingsValid(im.Settings)) return false;
+    im.HasManualGrid = true;
+    im.Manual.Black = ::Puzzle.ManualBlack;  // squares beyond the stored grid keep their colour
+    for (int r = 0; r < kMaxGrid; ++r) {
+        im.Manual.Across[r].fill(-1);
+        im.Manual.Down[r].fill(-1);
+    }
+    for (int r = 0; r < im.Settings.ManualnRows; ++r) {
+        for (int c = 0; c < im.Settings.ManualnCols; ++c) {
+            im.Manual.Black[r][c] = in.ReadBoolean();
+            const std::int8_t across = in.ReadInt8();
+            const std::int8_t down = in.ReadInt8();
+            if (across < -1 || across > 45 || down < -1 || down > 45) return false;
+            // A total stored as 0 comes back as "no run".
+            im.Manual.Across[r][c] = across == 0 ? std::int8_t{-1} : across;
+            im.Manual.Down[r][c] = down == 0 ? std::int8_t{-1} : down;
+        }
+    }
+    if (in.Failed()) return false;
+    return PuzzleImageValid(pz, /*puzzleRequired=*/false);
+}
+
+bool DecodeOldest(std::string_view bytes, TPrefsImage& im) {
+    ByteReader in(bytes);
+    TPreferences& s = im.Settings;
+    // Every setting the oldest layout does not hold takes its default.
+    s.DefaultSettings();
+    s.Difficulty = in.ReadInt16();
+    s.nRows = in.ReadInt16();
+    s.nCols = in.ReadInt16();
+    s.UseTimer = in.ReadBoolean();
+    s.KeyboardMode = in.ReadBoolean();
+
+    TPuzzleImage& pz = im.Puzzle;
+    pz.Difficulty = in.ReadInt16();
+    pz.nRows = in.ReadInt16();
+    pz.nCols = in.ReadInt16();
+    pz.TimeUsed = std::max<std::int32_t>(in.ReadInt16(), 0);
+    pz.UseTimer = in.ReadBoolean();
+    pz.ZeroIdx = 1;
+    pz.OmitNo = -1;
+    if (in.Failed() || !ReadSquareRecords(in, pz, MarkCount::Nine)) return false;
+    for (auto& byClass : s.PuzzleUsed) {
+        for (auto& flags : byClass) std::fill(flags.begin() + 1, flags.end(), false);
+    }
+    // The 8 x 8 default manual grid.
+    im.HasManualGrid = false;
+    return SettingsValid(s) && PuzzleImageValid(pz, /*puzzleRequired=*/false);
+}
+
+void Commit(const TPrefsImage& im) {
+    Preferences = im.Settings;
+    InstallPuzzleImage(Puzzle, im.Puzzle, /*withTimerStopped=*/false);
+    if (im.HasManualGrid) {
+        Puzzle.ManualBlack = im.Manual.Black;
+        Puzzle.ManualAcross = im.Manual.Across;
+        Puzzle.ManualDown = im.Manual.Down;
+    } else {
+        for (int r = 0; r < 8; ++r) {
+            for (int c = 0; c < 8; ++c) {
+                Puzzle.ManualBlack[r][c] = (r == 0 || c == 0);
+                Puzzle.ManualAcross[r][c] = 0;
+                Puzzle.ManualDown[r][c] = 0;
+            }
+        }
+    }
+}
+
+void BlackManualBorder() {
+    for (int i = 0; i < kMaxGrid; ++i) {
+        Puzzle.ManualBlack[0][i] = true;
+        Puzzle.ManualBlack[i][0] = true;
+    }
+}
+
+std::optional<std::string> ReadPreferencesBytes(const char* name) {
+    const std::optional<std::filesystem::path> path = TPreferences::PreferencesFile(name);
+    if (!path) return std::nullopt;
+    return ReadFileBytes(*path);
+}
+
+std::string EncodePreferences(const TPreferences& prefs, const TPuzzle& p) {
+    ByteWriter out;
+    out.WriteInt16(static_cast<std::int32_t>(kSignature.size()));
+    out.Write(kSignature);
+    TPreferences settings = prefs;
+    settings.SaveId = std::min(settings.SaveId, 32767);  // beyond 16 bits it would turn negative
+    SettingsFields(out, settings);
+    out.WriteInt16(p.Difficulty);
+    out.WriteInt16(p.nRows);
+    out.WriteInt16(p.nCols);
+    out.WriteInt16(std::clamp(p.TimeUsed, 0, 32767));
+    out.WriteBoolean(p.UseTimer);
+    out.WriteInt16(p.ZeroIdx);
+    out.WriteInt16(p.OmitNo);
+    const int rows = std::clamp(p.nRows, 0, kMaxGrid);
+    const int cols = std::clamp(p.nCols, 0, kMaxGrid);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) WriteSquareRecord(out, p, r, c);
+    }
+    for (const auto& byClass : prefs.PuzzleUsed) {
+        for (const auto& flags : byClass) {
+            for (int k = 1; k <= 250; ++k) out.WriteBoolean(flags[static_cast<std::size_t>(k)]);
+        }
+    }
+    const int manualRows = std::clamp(prefs.ManualnRows, 0, kMaxGrid);
+    const int manualCols = std::clamp(prefs.ManualnCols, 0, kMaxGrid);
+    for (int r = 0; r < manualRows; ++r) {
+        for (int c = 0; c < manualCols; ++c) {
+            out.WriteBoolean(p.ManualBlack[r][c]);
+            out.WriteInt8(p.ManualAcross[r][c]);
+            out.WriteInt8(p.ManualDown[r][c]);
+        }
+    }
+    return out.Bytes();
+}
+
+}  // namespace
+
+void TPreferences::ReadPreferences() {
+    const std::optional<std::string> bytes = ReadPreferencesBytes(kPreferencesFileName);
+    if (!bytes) {
+        Init();
+        BlackManualBorder();
+        return;
+    }
+    ByteReader in(*bytes);
+    const int n = in.ReadInt16();
+    const std::string signature = in.Read(n);
+    if (in.Failed()) {
+        Init();
+        BlackManualBorder();
+        return;
+    }
+    FileId = signature;
+    if (signature == kPreviousSignature) {
+        ReadOldPreferencesPREF();
+        return;
+    }
+    if (signature != kSignature) {
+        ReadOldPreferences();
+        return;
+    }
+    TPrefsImage im{*this, {}, false, {}};
+    if (DecodeCurrentOrPrevious(*bytes, Layout::Current, im)) {
+        Commit(im);
+    } else {
+        Init();
+    }
+    BlackManualBorder();
+}
+
+void TPreferences::ReadOldPreferencesPREF() {
+    const std::optional<std::string> bytes = ReadPreferencesBytes(kPreferencesFileName);
+    TPrefsImage im{*this, {}, false, {}};
+    if (bytes && DecodeCurrentOrPrevious(*bytes, Layout::Previous, im)) {
+        Commit(im);
+    } else {
+        Init();
+    }
+    BlackManualBorder();
+}
+
+void TPreferences::ReadOldPreferences() {
+    const std::optional<std::string> bytes = ReadPreferencesBytes(kOldPreferencesFileName);
+    TPrefsImage im{*this, {}, false, {}};
+    if (bytes && DecodeOldest(*bytes, im)) {
+        Commit(im);
+    } else {
+        Init();
+    }
+    BlackManualBorder();
+}
+
+bool TPreferences::WritePreferences() {
+    if (!ProgramOK) return false;
+    const std::optional<std::filesystem::path> path = PreferencesFile(kPreferencesFileName);
+    if (!path) return false;
+    std::error_code ec;
+    std::filesystem::create_directories(path->parent_path(), ec);
+    FileId = std::string(kSignature);
+    return ReplaceFileAtomically(*path, EncodePreferences(*this, Puzzle));
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Byte-level reading and writing shared by the puzzle file and the
+// preferences file. 16-bit fields are big-endian and signed, Booleans one
+// byte. Reading past the end makes the reader fail; it never reads outside
+// its buffer.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class ByteReader {
+public:
+    explicit ByteReader(std::string_view data) : data_(data) {}
+
+    std::int16_t ReadInt16();
+    std::int8_t ReadInt8();
+    bool ReadBoolean();
+    // n raw bytes; fails (and returns "") when n is negative or the data ends first.
+    std::string Read(int n);
+
+    // The same reads into 32-bit variables (sign-extended), for shared field lists.
+    void Int16(std::int32_t& v) { v = ReadInt16(); }
+    void Int8(std::int8_t& v) { v = ReadInt8(); }
+    void Boolean(bool& v) { v = ReadBoolean(); }
+
+    bool Failed() const { return failed_; }
+    std::size_t Position() const { return pos_; }
+
+private:
+    bool Take(std::size_t n);
+
+    std::string_view data_;
+    std::size_t pos_ = 0;
+    bool failed_ = false;
+};
+
+class ByteWriter {
+public:
+    // The low 16 bits of v, big-endian.
+    void WriteInt16(std::int32_t v);
+    // The low 8 bits of v.
+    void WriteInt8(std::int32_t v);
+    void WriteBoolean(bool v);
+    void Write(std::string_view bytes);
+
+    void Int16(const std::int32_t& v) { WriteInt16(v); }
+    void Int8(const std::int8_t& v) { WriteInt8(v); }
+    void Boolean(const bool& v) { WriteBoolean(v); }
+
+    const std::string& Bytes() const { return out_; }
+
+private:
+    std::string out_;
+};
+
+// The whole file (at most maxBytes; the rest is never needed), or nullopt when
+// it cannot be opened or read.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
+                                         std::size_t maxBytes = std::size_t{1} << 20);
+
+// Writes bytes to a new file beside path and renames it over path only once
+// every byte has been written and the file closed, so a failure leaves any
+// earlier file untouched. False on any failure.
+bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);

@@ -1,0 +1,62 @@
+#pragma once
+// The square record shared by the puzzle file and the preferences file, and a
+// decoded puzzle that is checked whole before it replaces the current one.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/BinaryFile.h"
+#include "model/Puzzle.h"
+
+struct TSquareRecord {
+    bool Black = false;
+    std::int8_t Across = 0;
+    std::int8_t Down = 0;
+    std::int8_t SeqAcross = 0;
+    std::int8_t SeqDown = 0;
+    std::int32_t StartRow = 0;
+    std::int32_t StartCol = 0;
+    std::int8_t Large = -1;
+    std::string NumStr;
+    std::array<bool, 10> Small{};
+};
+
+// A puzzle as read from a file, not yet installed.
+struct TPuzzleImage {
+    std::int32_t Difficulty = 0;
+    std::int32_t nRows = 0;
+    std::int32_t nCols = 0;
+    std::int32_t TimeUsed = 0;
+    bool UseTimer = false;
+    bool TimerStopped = false;
+    std::int32_t ZeroIdx = 1;
+    std::int32_t OmitNo = 0;
+    std::vector<TSquareRecord> Squares;  // row by row, nRows x nCols when nRows, nCols > 0
+
+    const TSquareRecord& At(int r, int c) const {
+        return Squares[static_cast<std::size_t>(r * nCols + c)];
+    }
+};
+
+// Record formats: the current one with ten pencil marks (digits 0..9) and the
+// older one with nine (digits 1..9).
+enum class MarkCount { Ten, Nine };
+
+void WriteSquareRecord(ByteWriter& out, const TPuzzle& puzzle, int r, int c);
+// Reads one record; check reader.Failed() afterwards.
+TSquareRecord ReadSquareRecord(ByteReader& in, MarkCount marks);
+
+// Reads rows x cols records into image.Squares (none when either is 0 or less).
+// False when the size cannot be held (more than 24) or the data ends early.
+bool ReadSquareRecords(ByteReader& in, TPuzzleImage& image, MarkCount marks);
+
+// Everything the rest of the program indexes or divides with: the size, the zero
+// index, the difficulty, and in every square the totals, run lengths and heads,
+// digits, entries and texts. With puzzleRequired the image must be a puzzle the
+// Solve tab can show; without, 0 rows (no puzzle) is accepted as well.
+bool PuzzleImageValid(const TPuzzleImage& image, bool puzzleRequired);
+
+// Replaces the current puzzle's scalars and the squares of its grid; squares
+// outside the new grid keep what they hold.
+void InstallPuzzleImage(TPuzzle& puzzle, const TPuzzleImage& image, bool withTimerStopped);

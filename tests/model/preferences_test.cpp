@@ -1,0 +1,400 @@
+// Settings, their defaults and the preferences file.
+#include "model_test_support.h"
+
+namespace {
+
+class PreferencesFile : public ModelTest {
+protected:
+    // Start-up as far as the preferences file is concerned.
+    void StartUp() {
+        Preferences.ReadPreferences();
+        Preferences.ProgramOK = true;
+    }
+};
+
+void ExpectDefaults() {
+    EXPECT_EQ(Preferences.Difficulty, 0);
+    EXPECT_EQ(Preferences.nRows, 10);
+    EXPECT_EQ(Preferences.nCols, 12);
+    EXPECT_TRUE(Preferences.UseTimer);
+    EXPECT_FALSE(Preferences.KeyboardMode);
+    EXPECT_FALSE(Preferences.ZerosAllowed);
+    EXPECT_EQ(Preferences.OmitNo, -1);
+    EXPECT_EQ(Preferences.SaveId, 1);
+    EXPECT_FALSE(Preferences.PrintAns);
+    EXPECT_EQ(Preferences.PrintnPages, 1);
+    EXPECT_EQ(Preferences.PrintSize, 1);
+    EXPECT_EQ(Preferences.PrintColor, 0);
+    EXPECT_FALSE(Preferences.ManualZeros);
+    EXPECT_EQ(Preferences.ManualnRows, 8);
+    EXPECT_EQ(Preferences.ManualnCols, 8);
+    EXPECT_EQ(Preferences.ManualSymmetrical, 0);
+    EXPECT_EQ(Preferences.SpareInt1, -1);
+    EXPECT_FALSE(Preferences.SpareBool1);
+    EXPECT_FALSE(Preferences.SpareBool2);
+    EXPECT_EQ(Puzzle.nRows, 0);
+    for (int r = 0; r < 8; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            EXPECT_EQ(Puzzle.ManualBlack[r][c], r == 0 || c == 0);
+            EXPECT_EQ(Puzzle.ManualAcross[r][c], 0);
+            EXPECT_EQ(Puzzle.ManualDown[r][c], 0);
+        }
+    }
+    for (int i = 0; i < kMaxGrid; ++i) {
+        EXPECT_TRUE(Puzzle.ManualBlack[0][i]);
+        EXPECT_TRUE(Puzzle.ManualBlack[i][0]);
+    }
+}
+
+// A puzzle and settings that differ from the defaults everywhere.
+void MakeNonDefaultState() {
+    std::string text;
+    for (int r = 1; r < 24; ++r) {
+        for (int c = 1; c < 24; ++c) text += (r % 3 == 0 || c % 5 == 0) ? 'x' : static_cast<char>('1' + (r + c) % 9);
+    }
+    MakePuzzle(text, 24, 24, /*zeroIdx=*/1);
+    Puzzle.Difficulty = 4;
+    Puzzle.TimeUsed = 1234;
+    Puzzle.OmitNo = 3;
+    Puzzle.NumStr[1][1] = "123456789";
+    Puzzle.Large[1][2] = 7;
+    Puzzle.Small[2][2][4] = true;
+
+    Preferences.Difficulty = 3;
+    Preferences.nRows = 14;
+    Preferences.nCols = 20;
+    Preferences.UseTimer = false;
+    Preferences.KeyboardMode = true;
+    Preferences.ZerosAllowed = true;
+    Preferences.OmitNo = 5;
+    Preferences.SaveId = 42;
+    Preferences.PrintAns = true;
+    Preferences.PrintnPages = 5;
+    Preferences.PrintSize = 2;
+    Preferences.PrintColor = 2;
+    Preferences.ManualZeros = true;
+    Preferences.ManualnRows = 12;
+    Preferences.ManualnCols = 10;
+    Preferences.ManualSymmetrical = 2;
+    Preferences.SpareInt1 = 9;
+    Preferences.SpareBool1 = true;
+    Preferences.SpareBool2 = true;
+    Preferences.PuzzleUsed[0][3][1] = true;
+    Preferences.PuzzleUsed[1][18][250] = true;
+    for (int r = 0; r < 12; ++r) {
+        for (int c = 0; c < 10; ++c) {
+            Puzzle.ManualBlack[r][c] = r == 0 || c == 0 || (r + c) % 4 == 0;
+            Puzzle.ManualAcross[r][c] = static_cast<std::int8_t>((r * c) % 47 - 1);
+            Puzzle.ManualDown[r][c] = static_cast<std::int8_t>((r + 2 * c) % 47 - 1);
+        }
+    }
+}
+
+std::string SettingsText() {
+    const TPreferences& p = Preferences;
+    std::string s;
+    for (int v : {p.Difficulty, p.nRows, p.nCols, int(p.UseTimer), int(p.KeyboardMode), int(p.ZerosAllowed),
+                  p.OmitNo, p.SaveId, int(p.PrintAns), p.PrintnPages, p.PrintSize, p.PrintColor,
+                  int(p.ManualZeros), p.ManualnRows, p.ManualnCols, p.ManualSymmetrical, p.SpareInt1,
+                  int(p.SpareBool1), int(p.SpareBool2)}) {
+        s += std::to_string(v) + ",";
+    }
+    return s;
+}
+
+std::string PuzzleText() {
+    std::string s = std::to_string(Puzzle.Difficulty) + "/" + std::to_string(Puzzle.nRows) + "/" +
+                    std::to_string(Puzzle.nCols) + "/" + std::to_string(Puzzle.TimeUsed) + "/" +
+                    std::to_string(Puzzle.UseTimer) + "/" + std::to_string(Puzzle.ZeroIdx) + "/" +
+                    std::to_string(Puzzle.OmitNo) + "|";
+    for (int r = 0; r < Puzzle.nRows; ++r) {
+        for (int c = 0; c < Puzzle.nCols; ++c) {
+            s += std::to_string(Puzzle.Black[r][c]) + std::to_string(Puzzle.Across[r][c]) + "," +
+                 std::to_string(Puzzle.Down[r][c]) + "," + std::to_string(Puzzle.SeqAcross[r][c]) + "," +
+                 std::to_string(Puzzle.SeqDown[r][c]) + "," + std::to_string(Puzzle.StartRow[r][c]) + "," +
+                 std::to_string(Puzzle.StartCol[r][c]) + "," + std::to_string(Puzzle.Large[r][c]) + "," +
+                 Puzzle.NumStr[r][c] + ",";
+            for (bool m : Puzzle.Small[r][c]) s += m ? '1' : '0';
+            s += ';';
+        }
+    }
+    return s;
+}
+
+// The header of a current-layout file up to the square records, from the settings.
+std::string CurrentHeader(const std::string& signature, int puzzleRows, int puzzleCols) {
+    std::string h;
+    auto i16 = [&](int v) { h += static_cast<char>((v >> 8) & 0xFF); h += static_cast<char>(v & 0xFF); };
+    auto b = [&](int v) { h += static_cast<char>(v); };
+    i16(static_cast<int>(signature.size()));
+    h += signature;
+    i16(2); i16(12); i16(14); b(1); b(1); b(0); i16(-1); i16(6); b(0); i16(3); i16(0); b(1);
+    i16(8); i16(8); i16(1); i16(1); i16(-1); b(0); b(0);
+    i16(1); i16(puzzleRows); i16(puzzleCols); i16(60); b(1); i16(1); i16(0);
+    return h;
+}
+
+std::string ManualRecords8x8(int acrossAt11) {
+    std::string m;
+    for (int r = 0; r < 8; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            m += static_cast<char>(r == 0 || c == 0);
+            m += static_cast<char>(r == 1 && c == 1 ? acrossAt11 : 0);
+            m += static_cast<char>(0);
+        }
+    }
+    return m;
+}
+
+}  // namespace
+
+TEST_F(PreferencesFile, NoFileGivesTheDefaults) {
+    Preferences.PuzzleUsed[1][2][3] = true;
+    Puzzle.ManualBlack[10][10] = true;
+    StartUp();
+    ExpectDefaults();
+    EXPECT_TRUE(Preferences.PuzzleUsed[1][2][3]);  // Init leaves the used flags alone
+    EXPECT_TRUE(Puzzle.ManualBlack[10][10]);       // and the manual grid outside 8 x 8
+}
+
+TEST_F(PreferencesFile, InitKeepsTheSquaresOfTheOldPuzzle) {
+    MakePuzzle("12" + std::string(47, 'x'), 8, 8);
+    Preferences.Init();
+    EXPECT_EQ(Puzzle.nRows, 0);
+    EXPECT_EQ(Puzzle.nCols, 8);
+    EXPECT_EQ(Puzzle.Across[1][0], 3);
+}
+
+TEST_F(PreferencesFile, DefaultStateFileHasThePartSize) {
+    Preferences.Init();
+    Preferences.ProgramOK = true;
+    ASSERT_TRUE(Preferences.WritePreferences());
+    const std::string bytes = ReadBytes(PrefsPath());
+    EXPECT_EQ(bytes.size(), 10242u);  // 50 header bytes, 10,000 used flags, 64 manual records of 3
+    EXPECT_EQ(bytes.substr(0, 6), std::string("\x00\x04" "CVPR", 6));
+    EXPECT_EQ(Preferences.FileId, "CVPR");
+}
+
+TEST_F(PreferencesFile, NothingIsWrittenBeforeStartUpCompletes) {
+    WriteBytes(PrefsPath(), "old contents");
+    Preferences.Init();
+    Preferences.ProgramOK = false;
+    EXPECT_FALSE(Preferences.WritePreferences());
+    EXPECT_EQ(ReadBytes(PrefsPath()), "old contents");
+}
+
+TEST_F(PreferencesFile, WritingCreatesTheFolder) {
+    ASSERT_FALSE(std::filesystem::exists(PrefsFolder()));
+    Preferences.Init();
+    Preferences.ProgramOK = true;
+    EXPECT_TRUE(Preferences.WritePreferences());
+    EXPECT_TRUE(std::filesystem::is_regular_file(PrefsPath()));
+}
+
+TEST_F(PreferencesFile, FailedWriteKeepsTheOldFile) {
+    WriteBytes(PrefsPath(), "old contents");
+    // A folder where the temporary file would go makes the write fail.
+    std::filesystem::create_directories(PrefsFolder() / ".com.corvane.preference.corvane-new" / "x");
+    Preferences.Init();
+    Preferences.ProgramOK = true;
+    EXPECT_FALSE(Preferences.WritePreferences());
+    EXPECT_EQ(ReadBytes(PrefsPath()), "old contents");
+}
+
+TEST_F(PreferencesFile, WithoutAHomeFolderNothingIsReadOrWritten) {
+    unsetenv("HOME");
+    StartUp();
+    ExpectDefaults();
+    EXPECT_FALSE(Preferences.WritePreferences());
+}
+
+TEST_F(PreferencesFile, RoundTripRestoresEverything) {
+    StartUp();
+    MakeNonDefaultState();
+    const std::string settings = SettingsText();
+    const std::string puzzle = PuzzleText();
+    const auto used = Preferences.PuzzleUsed;
+    const auto manualBlack = Puzzle.ManualBlack;
+    const auto manualAcross = Puzzle.ManualAcross;
+    const auto manualDown = Puzzle.ManualDown;
+    Puzzle.TimerStopped = true;
+    ASSERT_TRUE(Preferences.WritePreferences());
+
+    Puzzle = TPuzzle{};
+    Preferences = TPreferences{};
+    StartUp();
+    EXPECT_EQ(SettingsText(), settings);
+    EXPECT_EQ(PuzzleText(), puzzle);
+    EXPECT_FALSE(Puzzle.TimerStopped);  // not kept in this file
+    EXPECT_EQ(Preferences.PuzzleUsed, used);
+    EXPECT_EQ(Preferences.FileId, "CVPR");
+    for (int r = 0; r < kMaxGrid; ++r) {
+        for (int c = 0; c < kMaxGrid; ++c) {
+            const bool stored = r < 12 && c < 10;
+            const bool border = r == 0 || c == 0;
+            EXPECT_EQ(Puzzle.ManualBlack[r][c], stored ? manualBlack[r][c] : border) << r << "," << c;
+            // A stored 0 and every square beyond the stored grid read as "no run".
+            const int across = stored && manualAcross[r][c] != 0 ? manualAcross[r][c] : -1;
+            const int down = stored && manualDown[r][c] != 0 ? manualDown[r][c] : -1;
+            EXPECT_EQ(Puzzle.ManualAcross[r][c], across) << r << "," << c;
+            EXPECT_EQ(Puzzle.ManualDown[r][c], down) << r << "," << c;
+        }
+    }
+}
+
+TEST_F(PreferencesFile, SixteenBitFieldsAreClampedWhenWritten) {
+    StartUp();
+    MakeNonDefaultState();
+    Preferences.SaveId = 70000;
+    Puzzle.TimeUsed = 50000;
+    ASSERT_TRUE(Preferences.WritePreferences());
+    Preferences = TPreferences{};
+    StartUp();
+    EXPECT_EQ(Preferences.SaveId, 32767);
+    EXPECT_EQ(Puzzle.TimeUsed, 32767);
+}
+
+TEST_F(PreferencesFile, PreviousLayoutRestoresAllButTheUsedFlags) {
+    std::string file = CurrentHeader("PREF", 0, 16) + ManualRecords8x8(17);
+    WriteBytes(PrefsPath(), file);
+    Preferences.PuzzleUsed[0][0][1] = true;
+    StartUp();
+    EXPECT_EQ(Preferences.FileId, "PREF");
+    EXPECT_EQ(Preferences.Difficulty, 2);
+    EXPECT_EQ(Preferences.nRows, 12);
+    EXPECT_EQ(Preferences.nCols, 14);
+    EXPECT_TRUE(Preferences.KeyboardMode);
+    EXPECT_EQ(Preferences.SaveId, 6);
+    EXPECT_EQ(Preferences.PrintnPages, 3);
+    EXPECT_EQ(Preferences.PrintSize, 0);
+    EXPECT_TRUE(Preferences.ManualZeros);
+    EXPECT_EQ(Preferences.ManualSymmetrical, 1);
+    EXPECT_EQ(Preferences.PrintColor, 1);
+    EXPECT_EQ(Puzzle.nRows, 0);
+    EXPECT_EQ(Puzzle.TimeUsed, 60);
+    EXPECT_FALSE(Preferences.PuzzleUsed[0][0][1]);
+    EXPECT_EQ(Puzzle.ManualAcross[1][1], 17);
+    EXPECT_EQ(Puzzle.ManualAcross[1][2], -1);
+}
+
+TEST_F(PreferencesFile, OldestLayoutIsReadWhenTheSignatureIsUnknown) {
+    // The current file has another signature; the oldest file lies beside it.
+    WriteBytes(PrefsPath(), std::string("\x00\x04" "XXXX", 6));
+    std::string old;
+    auto i16 = [&](int v) { old += static_cast<char>((v >> 8) & 0xFF); old += static_cast<char>(v & 0xFF); };
+    i16(2); i16(14); i16(16); old += '\0'; old += '\1';
+    i16(1); i16(8); i16(3); i16(99); old += '\1';
+    // 8 x 3 squares: column 0 and row 0 black, (r, 1) white with 3, (r, 2) white with 4 for rows 1..7.
+    auto rec = [&](bool black, int across, int down, int seqA, int seqD, int startRow, int startCol, int large,
+                   std::string text, std::initializer_list<int> marks) {
+        for (int v : {int(black), across, down, seqA, seqD, startRow, startCol, large, int(text.size())}) {
+            old += static_cast<char>(v & 0xFF);
+        }
+        old += text;
+        for (int d = 1; d <= 9; ++d) old += static_cast<char>(std::find(marks.begin(), marks.end(), d) != marks.end());
+    };
+    rec(true, 0, 0, 0, 0, 0, 0, -1, "", {});
+    rec(true, 0, 21, 0, 7, 0, 0, -1, "", {});
+    rec(true, 0, 28, 0, 7, 0, 0, -1, "", {});
+    for (int r = 1; r < 8; ++r) {
+        rec(true, 7, 0, 2, 0, 0, 0, -1, "", {});
+        rec(false, 3, 0, 0, 0, 0, 0, r == 1 ? 0 : 3, "", {2, 9});
+        rec(false, 4, 0, 0, 0, 0, 0, -1, "", {});
+    }
+    WriteBytes(OldPrefsPath(), old);
+    Preferences.PuzzleUsed[1][1][1] = true;
+    StartUp();
+
+    EXPECT_EQ(Preferences.Difficulty, 2);
+    EXPECT_EQ(Preferences.nRows, 14);
+    EXPECT_EQ(Preferences.nCols, 16);
+    EXPECT_FALSE(Preferences.UseTimer);
+    EXPECT_TRUE(Preferences.KeyboardMode);
+    EXPECT_EQ(Preferences.SaveId, 1);           // not in the file: the default
+    EXPECT_EQ(Preferences.PrintnPages, 1);
+    EXPECT_EQ(Puzzle.Difficulty, 1);
+    EXPECT_EQ(Puzzle.nRows, 8);
+    EXPECT_EQ(Puzzle.nCols, 3);
+    EXPECT_EQ(Puzzle.TimeUsed, 99);
+    EXPECT_TRUE(Puzzle.UseTimer);
+    EXPECT_EQ(Puzzle.ZeroIdx, 1);
+    EXPECT_EQ(Puzzle.OmitNo, -1);
+    EXPECT_EQ(Puzzle.Large[1][1], 0);           // stays as stored in this layout
+    EXPECT_EQ(Puzzle.Large[2][1], 3);
+    EXPECT_FALSE(Puzzle.Small[1][1][0]);
+    EXPECT_TRUE(Puzzle.Small[1][1][2]);
+    EXPECT_TRUE(Puzzle.Small[1][1][9]);
+    EXPECT_EQ(Puzzle.Down[0][2], 28);
+    EXPECT_FALSE(Preferences.PuzzleUsed[1][1][1]);
+    EXPECT_EQ(Puzzle.ManualAcross[1][1], 0);    // the 8 x 8 default grid
+    EXPECT_FALSE(Puzzle.ManualBlack[1][1]);
+}
+
+TEST_F(PreferencesFile, UnknownSignatureWithoutAnOldestFileGivesTheDefaults) {
+    WriteBytes(PrefsPath(), std::string("\x00\x04" "XXXX", 6) + std::string(20000, '\x01'));
+    StartUp();
+    ExpectDefaults();
+}
+
+TEST_F(PreferencesFile, DamagedFilesGiveTheDefaults) {
+    Preferences.Init();
+    Preferences.ProgramOK = true;
+    MakePuzzle("12" + std::string(47, 'x'), 8, 8);
+    ASSERT_TRUE(Preferences.WritePreferences());
+    const std::string good = ReadBytes(PrefsPath());
+    auto set = [&](std::size_t offset, std::initializer_list<int> values) {
+        std::string b = good;
+        for (int v : values) b[offset++] = static_cast<char>(v & 0xFF);
+        return b;
+    };
+    const std::size_t squares = 50;
+    const std::size_t flags = squares + 64 * 19;  // 8 x 8 squares without text
+    const std::size_t manual = flags + 10000;
+    struct Case { const char* what; std::string bytes; } cases[] = {
+        {"empty", ""},
+        {"cut in the signature", good.substr(0, 4)},
+        {"cut in the settings", good.substr(0, 20)},
+        {"cut in the squares", good.substr(0, squares + 100)},
+        {"cut in the used flags", good.substr(0, flags + 10)},
+        {"last manual record cut", good.substr(0, good.size() - 1)},
+        {"signature length beyond the file", set(0, {0x7f, 0xff})},
+        {"25 puzzle rows", set(39, {0, 25})},
+        {"negative puzzle rows", set(39, {0xff, 0xff})},
+        {"puzzle with 0 columns", set(41, {0, 0})},
+        {"zero index 3", set(46, {0, 3})},
+        {"25 manual rows", set(25, {0, 25})},
+        {"7 manual columns", set(27, {0, 7})},
+        {"Create size of 30 rows", set(8, {0, 30})},
+        {"difficulty 7", set(6, {0, 7})},
+        {"9 print pages", set(20, {0, 9})},
+        {"print size 3", set(22, {0, 3})},
+        {"symmetry 5", set(29, {0, 5})},
+        {"total 60 in a square", set(squares + 19 + 2, {60})},
+        {"manual total 46", set(manual + 1, {46})},
+        {"manual total -2", set(manual + 2, {-2})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Preferences = TPreferences{};
+        Puzzle = TPuzzle{};
+        WriteBytes(PrefsPath(), c.bytes);
+        StartUp();
+        ExpectDefaults();
+    }
+}
+
+TEST_F(PreferencesFile, PrintColorOutsideItsRangeReadsAsZero) {
+    for (int stored : {3, -1, 2}) {
+        StartUp();
+        Preferences.PrintColor = 1;
+        ASSERT_TRUE(Preferences.WritePreferences());
+        std::string bytes = ReadBytes(PrefsPath());
+        bytes[31] = static_cast<char>((stored >> 8) & 0xFF);
+        bytes[32] = static_cast<char>(stored & 0xFF);
+        WriteBytes(PrefsPath(), bytes);
+        Preferences = TPreferences{};
+        StartUp();
+        EXPECT_EQ(Preferences.PrintColor, stored == 2 ? 2 : 0) << stored;
+        EXPECT_EQ(Preferences.nRows, 10);
+    }
+}
