@@ -367,6 +367,11 @@ bool EditField::event(QEvent* e) {
 }
 
 void EditField::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
+        // Already offered to KeyDown by event().
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
     const std::string key = KeyString(e);
     if (KeyDown && !key.empty() && KeyDown(key)) {
         e->accept();

@@ -1,7 +1,10 @@
 // The main window's controls as created, and the control layer itself.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
+#include <QTabBar>
 #include <QEventLoop>
 #include <QTimer>
 #include <cstdlib>
@@ -284,6 +287,88 @@ TEST(ClockTimerTest, RaisesActionOnlyInModeTwoAndRestartsOnANewPeriod) {
     run(60);
     EXPECT_EQ(ticks, restarted);
     EXPECT_EQ(timer.Period(), 100000);
+}
+
+}  // namespace
+
+namespace {
+
+QKeyEvent Key(int key, const QString& text = QString(),
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    return QKeyEvent(QEvent::KeyPress, key, modifiers, text);
+}
+
+TEST(KeyStringTest, GivesTheOneCharacterForm) {
+    struct Case {
+        int key;
+        QString text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {Qt::Key_5, "5", "5"},          {Qt::Key_A, "a", "a"},
+        {Qt::Key_Tab, "\t", "\t"},      {Qt::Key_Backtab, "", "\t"},
+        {Qt::Key_Return, "\r", "\r"},   {Qt::Key_Enter, "\r", "\r"},
+        {Qt::Key_Backspace, "\b", "\b"}, {Qt::Key_Delete, "", "\x7f"},
+        {Qt::Key_Escape, "\x1b", "\x1b"}, {Qt::Key_Left, "", "\x1c"},
+        {Qt::Key_Right, "", "\x1d"},    {Qt::Key_Up, "", "\x1e"},
+        {Qt::Key_Down, "", "\x1f"},     {Qt::Key_Shift, "", ""},
+        {Qt::Key_F1, "", ""},
+    };
+    for (const Case& c : cases) {
+        const QKeyEvent e = Key(c.key, c.text);
+        EXPECT_EQ(KeyString(&e), c.expected) << "key " << c.key;
+    }
+}
+
+TEST(KeyDownTest, TakenKeysAreNotInsertedAndTabReachesAcceptingCanvas) {
+    QWidget window;
+    auto* field = new EditField(&window);
+    std::vector<std::string> seen;
+    bool take = true;
+    field->KeyDown = [&](const std::string& k) {
+        seen.push_back(k);
+        return take;
+    };
+    QKeyEvent five = Key(Qt::Key_5, "5");
+    QApplication::sendEvent(field, &five);
+    EXPECT_EQ(field->Text(), "");
+    take = false;
+    QApplication::sendEvent(field, &five);
+    EXPECT_EQ(field->Text(), "5");
+    EXPECT_EQ(seen, (std::vector<std::string>{"5", "5"}));
+
+    auto* canvas = new CanvasControl(&window);
+    canvas->SetAcceptFocus(true);
+    canvas->SetAcceptTabs(true);
+    std::vector<std::string> canvasKeys;
+    canvas->KeyDown = [&](const std::string& k) {
+        canvasKeys.push_back(k);
+        return true;
+    };
+    QKeyEvent tab = Key(Qt::Key_Tab, "\t");
+    QApplication::sendEvent(canvas, &tab);
+    QKeyEvent up = Key(Qt::Key_Up);
+    QApplication::sendEvent(canvas, &up);
+    EXPECT_EQ(canvasKeys, (std::vector<std::string>{"\t", "\x1e"}));
+}
+
+TEST(TabPanelTest, CodeAssignmentRunsChangeNestedAndOnlyOnAChange) {
+    TabPanel tabs({"a", "b", "c"}, nullptr);
+    std::vector<std::string> log;
+    tabs.Change = [&] {
+        log.push_back("enter " + std::to_string(tabs.Value()));
+        if (tabs.Value() == 2) tabs.SetValue(0);  // moves on at once, like "Load from file"
+        log.push_back("leave " + std::to_string(tabs.Value()));
+    };
+    tabs.SetValue(0);
+    EXPECT_TRUE(log.empty()) << "selecting the shown tab is no change";
+    tabs.SetValue(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter 2", "enter 0", "leave 0", "leave 0"}));
+    EXPECT_EQ(tabs.TabBar()->currentIndex(), 0);
+    EXPECT_TRUE(tabs.Page(0)->isVisibleTo(&tabs));
+    EXPECT_FALSE(tabs.Page(2)->isVisibleTo(&tabs));
+    tabs.SetValue(7);
+    EXPECT_EQ(tabs.Value(), 0) << "no such tab";
 }
 
 }  // namespace

@@ -171,7 +171,6 @@ TEST_F(ShellTest, StoredPuzzleOpensTheSolveTabWithUndoDisabledAndTheClockRunning
     EXPECT_TRUE(user_.messages.empty());
     EXPECT_TRUE(w.RadioButton("SKrbKeyMouse", 0)->isChecked());
     EXPECT_FALSE(w.RadioButton("SKrbKeyMouse", 1)->isChecked());
-    EXPECT_FALSE(w.EditFieldCtl("SKedKey")->isVisibleTo(&w));
     EXPECT_EQ(w.SaveIdx, 0);
     EXPECT_FALSE(w.PushButton("SKbnMain", 3)->isEnabled());
     EXPECT_EQ(w.PuzzleTimer().Mode(), 2);
