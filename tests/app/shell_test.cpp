@@ -62,7 +62,6 @@ void MakePuzzle(bool useTimer, int timeUsed, int firstDigit = 1) {
     std::string text;
     for (int r = 1; r < 8; ++r) {
         text += std::to_string(firstDigit) + "2x34x" + std::to_string(firstDigit);
-        text += "5";
     }
     Puzzle.GetManual(text, 8, 8);
     Puzzle.nRows = 8;
