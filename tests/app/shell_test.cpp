@@ -335,7 +335,7 @@ protected:
 };
 
 TEST_F(LoadFromFileTest, LoadedPuzzleBecomesCurrent) {
-    MakePuzzle(/*useTimer=*/true, 500, /*firstDigit=*/7);
+    MakePuzzle(/*useTimer=*/true, 500, /*firstDigit=*/5);
     Puzzle.nCols = 8;
     const std::string file = WritePuzzleFile("other.dat");
     MainWindow& w = StartWithPuzzle();
@@ -347,7 +347,7 @@ TEST_F(LoadFromFileTest, LoadedPuzzleBecomesCurrent) {
     EXPECT_EQ(user_.openCalls, 1);
     EXPECT_EQ(user_.timerModeAtOpen, 0) << "no time is counted while the dialog is open";
     EXPECT_TRUE(user_.messages.empty());
-    EXPECT_EQ(Puzzle.Across[1][1], 7);
+    EXPECT_EQ(Puzzle.Across[1][1], 5);
     EXPECT_EQ(Puzzle.TimeUsed, 500);
     EXPECT_EQ(w.SelectedRow, -1);
     EXPECT_FALSE(w.EditFieldCtl("SKedKey")->isVisibleTo(&w));
