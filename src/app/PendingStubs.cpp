@@ -160,34 +160,6 @@ void MainWindow::IncSave() {
 }
 
 // ======================================================================
-// Create tab (src/create)
-// ======================================================================
-
-void MainWindow::UpdateCreateNew() {
-    SetTitle("Corvane : Create new Kakuro puzzle");
-    RadioButton("CKrbDiff", std::clamp(Preferences.Difficulty, 0, 4))->setChecked(true);
-    RadioButton("CKrbKeyMouse", Preferences.KeyboardMode ? 0 : 1)->setChecked(true);
-    CheckBox("CKcbTimer")->setChecked(Preferences.UseTimer);
-    CheckBox("CKcbZeros")->setChecked(Preferences.ZerosAllowed);
-}
-
-void MainWindow::CKCanvas_Paint(QPainter& g) {
-    g.fillRect(Canvas("CKCanvas")->rect(), QColor(0xE8, 0xE8, 0xE8));
-}
-
-void MainWindow::CKrbSize_Action(int index) {
-    Preferences.nRows = 8 + 2 * (index / 4);
-    Preferences.nCols = Preferences.nRows + 2 * (index % 4);
-}
-
-void MainWindow::CKrbKeyMouse_Action(int index) { Preferences.KeyboardMode = index == 0; }
-void MainWindow::CKrbDiff_Action(int index) { Preferences.Difficulty = index; }
-void MainWindow::CKbnCreate_Action() {}
-void MainWindow::CKbnHelp_Action() {}
-void MainWindow::CKcbTimer_Action() { Preferences.UseTimer = CheckBox("CKcbTimer")->isChecked(); }
-void MainWindow::CKcbZeros_Action() { Preferences.ZerosAllowed = CheckBox("CKcbZeros")->isChecked(); }
-
-// ======================================================================
 // Manual input (src/manual)
 // ======================================================================
 

@@ -1,0 +1,104 @@
+#pragma once
+// Shared pieces of the creation tests: a main window in a temporary home
+// folder, scripted creation work, and helpers that act while a modal window
+// waits.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+#include "app/MainWindow.h"
+#include "create/CreateWindow.h"
+#include "create/CreationWork.h"
+#include "model/Preferences.h"
+#include "model/Puzzle.h"
+#include "model/UserInterface.h"
+
+namespace createtest {
+
+// A user who answers every message with O.K. and remembers them.
+class QuietUser : public UserInterface {
+public:
+    std::vector<std::string> messages;
+    std::optional<std::string> ChooseSaveFile(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> ChooseOpenFile() override { return std::nullopt; }
+    bool ShowMessage(const std::string& message, const std::string&, bool) override {
+        messages.push_back(message);
+        return true;
+    }
+};
+
+// Work whose steps the test writes.
+class ScriptedWork : public CreationWork {
+public:
+    std::function<void(const std::atomic<bool>&, CreationProgress&)> run;
+    std::function<void()> commit;
+    std::atomic<bool> runEnded{false};
+    void Run(const std::atomic<bool>& cancel, CreationProgress& progress) override {
+        if (run) run(cancel, progress);
+        runEnded = true;
+    }
+    void Commit() override {
+        if (commit) commit();
+    }
+};
+
+// Waits on the worker until the job is cancelled (or a long while has passed).
+inline void UntilCancelled(const std::atomic<bool>& cancel) {
+    for (int i = 0; i < 20000 && !cancel.load(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// Runs `step` on the interface thread every few milliseconds while a modal
+// window waits, until it returns true.
+inline void WhileModal(std::function<bool()> step, int everyMs = 5) {
+    auto* timer = new QTimer();
+    timer->setInterval(everyMs);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, step] {
+        if (step()) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+// A main window opened in a fresh temporary home folder.
+class MainWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MainWindow::DestroyInstance();
+        home_ = std::filesystem::temp_directory_path() /
+                ("corvane-create-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(home_);
+        std::filesystem::create_directories(home_);
+        ::setenv("HOME", home_.c_str(), 1);
+        Preferences.Init();
+        Preferences.ProgramOK = false;
+        Puzzle.nRows = 0;
+        Puzzle.UseTimer = false;
+        Puzzle.TimerStopped = false;
+        InstallUserInterface(&user_);
+    }
+    void TearDown() override {
+        wndCreate::SetWorkFactory({});
+        MainWindow::DestroyInstance();
+        InstallUserInterface(nullptr);
+        std::filesystem::remove_all(home_);
+    }
+
+    QuietUser user_;
+    std::filesystem::path home_;
+};
+
+}  // namespace createtest
