@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Graphics.h"
 #include "app/MainWindow.h"
 #include "model/Preferences.h"
 #include "model/Puzzle.h"
@@ -305,6 +306,61 @@ TEST_F(ShellTest, OpenHelpWindowFollowsTheEnteredTab) {
     w.MainTabs().SetValue(3);
     w.MainTabs().SetValue(0);
     EXPECT_EQ(helpPages_, (std::vector<int>{4, 5, 3, 2, 5, 1}));
+}
+
+// ------------------------------------------------------------ resizing
+
+// Widths as a fixed number of pixels per character.
+class FixedWidthMeasurer : public TextMeasurer {
+public:
+    double StringWidth(const QString& text, int, bool, const QString&) const override {
+        return text.size() * 7.5;
+    }
+    int TextHeight(int size, bool, const QString&) const override { return size + 4; }
+    int TextAscent(int size, bool, const QString&) const override { return size; }
+};
+
+TEST_F(ShellTest, ResizedShowsTheTabsAndRefitsTheCurrentTabOnly) {
+    MainWindow& w = wndMain();
+    FixedWidthMeasurer measurer;
+    w.SetMeasurer(&measurer);
+
+    w.MainTabs().SetValue(3);
+    w.TopOff = 30;
+    w.ManualState = 2;  // a verdict the resize must keep
+    w.MainTabs().setVisible(false);
+    w.Event_Resized();
+
+    TabPanel& tabs = w.MainTabs();
+    EXPECT_TRUE(tabs.isVisibleTo(&w));
+    EXPECT_EQ(tabs.width(), w.Width() - 4);
+    EXPECT_EQ(tabs.height(), w.Height() - 4);
+    CanvasControl* panel = w.Canvas("MNCanvasLeft");
+    EXPECT_EQ(panel->height(), tabs.height() - 30 - 20);
+    EXPECT_EQ(CtlTop(panel), CtlTop(&tabs) + 30 + 10);
+    EXPECT_EQ(panel->width(), 217) << "29 characters at 7.5, fraction dropped";
+    EXPECT_EQ(w.ManualState, 2) << "the manual-input step is not restarted";
+    EXPECT_EQ(w.MainTabs().Value(), 3);
+
+    // A second pass over the frame it left changes nothing.
+    const QRect frame = w.geometry();
+    w.Event_Resized();
+    EXPECT_EQ(w.geometry(), frame);
+    w.SetMeasurer(nullptr);
+}
+
+TEST_F(ShellTest, ResizeGridChangesTheHeightSoThatTheTabsComeBack) {
+    MakePuzzle(false, 0);
+    StorePuzzleInPreferences(true);
+    MainWindow& w = wndMain();
+    for (int pass = 0; pass < 2; ++pass) {
+        const int before = w.Height();
+        w.MainTabs().setVisible(false);
+        w.ResizeGrid();
+        EXPECT_NE(w.Height(), before) << "pass " << pass;
+        EXPECT_TRUE(w.MainTabs().isVisibleTo(&w)) << "pass " << pass;
+        EXPECT_EQ(w.MainTabs().height(), w.Height() - 4);
+    }
 }
 
 // ------------------------------------------------------------ Load from file
