@@ -9,55 +9,6 @@
 #include "model/Puzzle.h"
 
 // ======================================================================
-// Solve view (src/solve)
-// ======================================================================
-
-void MainWindow::UpdateSolve() {
-    SetTitle("Corvane : Solve Kakuro");
-    const bool timer = Puzzle.UseTimer;
-    PushButton("SKbnMain", 8)->setVisible(timer);
-    EditFieldCtl("SKedTimer")->setVisible(timer);
-    PushButton("SKbnMain", 9)->setVisible(PuzzlePaused);
-    StaticText("SKPaused")->setVisible(PuzzlePaused);
-    Canvas("SKCanvasZeros")->setVisible(Puzzle.ZeroIdx == 0);
-    if (Puzzle.nRows > 0 && Puzzle.nCols > 0) {
-        CanvasControl* grid = Canvas("SKCanvas");
-        const int left = CtlLeft(grid);
-        const int top = CtlTop(grid);
-        const int s = std::max(1, std::min((Height() - top - 20) / Puzzle.nRows,
-                                           (Width() - left - 20) / Puzzle.nCols));
-        SetCtlWidth(grid, s * Puzzle.nCols);
-        SetCtlHeight(grid, s * Puzzle.nRows);
-    }
-}
-
-void MainWindow::ResizeGrid() {
-    UpdateSolve();
-    CheckResize(-1, Puzzle.nCols * 60 + 50 + Canvas("SKCanvasLeft")->width(), -1,
-                Puzzle.nRows * 60 + CtlTop(RadioButton("SKrbKeyMouse", 0)), true);
-    UpdateSolve();
-}
-
-void MainWindow::CreateGridNums() {}
-
-void MainWindow::SKCanvas_Paint(QPainter& g) {
-    if (Puzzle.nRows <= 0 || Puzzle.nCols <= 0) return;
-    CanvasControl* grid = Canvas("SKCanvas");
-    const int s = std::max(1, std::min(grid->width() / Puzzle.nCols, grid->height() / Puzzle.nRows));
-    g.fillRect(grid->rect(), Qt::white);
-    for (int r = 0; r < std::min(Puzzle.nRows, 24); ++r) {
-        for (int c = 0; c < std::min(Puzzle.nCols, 24); ++c) {
-            if (Puzzle.Black[r][c]) g.fillRect(c * s, r * s, s, s, Qt::black);
-            g.setPen(Qt::black);
-            g.drawRect(c * s, r * s, s - 1, s - 1);
-        }
-    }
-}
-
-void MainWindow::SKCanvasLeft_Paint(QPainter&) {}
-void MainWindow::SKCanvasZeros_Paint(QPainter&) {}
-
-// ======================================================================
 // Solve play (src/solve)
 // ======================================================================
 
