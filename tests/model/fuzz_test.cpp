@@ -87,16 +87,17 @@ TEST_F(ReaderFuzz, PuzzleFileReader) {
     const std::filesystem::path file = home / "fuzz.dat";
     ui.openAnswer = file.string();
     int accepted = 0;
+    Puzzle = TPuzzle{};
+    MakePuzzle(ValidPuzzleText(), 10, 12);
+    const TPuzzle before = Puzzle;
     for (int i = 0; i < 3000; ++i) {
         const std::string& base = i % 3 == 0 ? older : good;
         WriteBytes(file, Mutate(base, rng));
-        Puzzle = TPuzzle{};
-        MakePuzzle(ValidPuzzleText(), 10, 12);
-        const TPuzzle before = Puzzle;
         if (Puzzle.ReadPuzzle()) {
             ++accepted;
             ExpectPuzzleInRange();
             ASSERT_GE(Puzzle.nRows, 7);
+            Puzzle = before;
         } else {
             ASSERT_EQ(Puzzle.nRows, before.nRows);
             ASSERT_EQ(Puzzle.TimeUsed, before.TimeUsed);
@@ -123,7 +124,6 @@ TEST_F(ReaderFuzz, PreferencesReader) {
         WriteBytes(PrefsPath(), Mutate(good, rng));
         if (i % 5 == 0) WriteBytes(OldPrefsPath(), Mutate(good.substr(6), rng));
         Preferences = TPreferences{};
-        Puzzle = TPuzzle{};
         Preferences.ReadPreferences();
         ExpectPuzzleInRange();
         ASSERT_GE(Preferences.Difficulty, 0);
