@@ -137,8 +137,8 @@ bool DecodeOldest(std::string_view bytes, TPrefsImage& im) {
     return SettingsValid(s) && PuzzleImageValid(pz, /*puzzleRequired=*/false);
 }
 
-void Commit(const TPrefsImage& im) {
-    Preferences = im.Settings;
+void Commit(TPreferences& target, const TPrefsImage& im) {
+    target = im.Settings;
     InstallPuzzleImage(Puzzle, im.Puzzle, /*withTimerStopped=*/false);
     if (im.HasManualGrid) {
         Puzzle.ManualBlack = im.Manual.Black;
@@ -232,7 +232,7 @@ void TPreferences::ReadPreferences() {
     }
     TPrefsImage im{*this, {}, false, {}};
     if (DecodeCurrentOrPrevious(*bytes, Layout::Current, im)) {
-        Commit(im);
+        Commit(*this, im);
     } else {
         Init();
     }
@@ -243,7 +243,7 @@ void TPreferences::ReadOldPreferencesPREF() {
     const std::optional<std::string> bytes = ReadPreferencesBytes(kPreferencesFileName);
     TPrefsImage im{*this, {}, false, {}};
     if (bytes && DecodeCurrentOrPrevious(*bytes, Layout::Previous, im)) {
-        Commit(im);
+        Commit(*this, im);
     } else {
         Init();
     }
@@ -254,7 +254,7 @@ void TPreferences::ReadOldPreferences() {
     const std::optional<std::string> bytes = ReadPreferencesBytes(kOldPreferencesFileName);
     TPrefsImage im{*this, {}, false, {}};
     if (bytes && DecodeOldest(*bytes, im)) {
-        Commit(im);
+        Commit(*this, im);
     } else {
         Init();
     }
