@@ -46,6 +46,11 @@ MainWindow::MainWindow() : QWidget(nullptr), registry_(this) {
     SaveNumStr.resize(kUndoSlots);
     PuzzlePaused = false;
     OldTab = -1;
+    // The window is designed without live resize: while the user drags its
+    // edge nothing is laid out, and the layout follows once the size settles.
+    resizeSettle_.setSingleShot(true);
+    resizeSettle_.setInterval(120);
+    connect(&resizeSettle_, &QTimer::timeout, this, [this] { Event_Resized(); });
     Layout();
     CreateControls();
 }
@@ -511,7 +516,9 @@ void MainWindow::CheckResize(int newLeft, int newWidth, int newTop, int newHeigh
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (opened_) Event_Resized();
+    // Sizes set by code have run Event_Resized already; this one comes from
+    // the platform (a drag, the window manager, the first show).
+    if (opened_) resizeSettle_.start();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

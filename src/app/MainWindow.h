@@ -10,6 +10,7 @@
 // lookups below; geometry and text helpers are in app/Controls.h. Handlers
 // of control arrays receive the sender's index.
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -232,6 +233,7 @@ private:
     int resizedDepth_ = 0;  // nesting of Event_Resized
     bool opened_ = false;   // Event_Open has finished
     const TextMeasurer* measurer_ = nullptr;
+    QTimer resizeSettle_;   // the platform's resize events, taken once they stop
 };
 
 // The accessor under the name the rest of the program uses.

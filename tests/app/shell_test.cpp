@@ -349,15 +349,16 @@ TEST_F(ShellTest, ResizedShowsTheTabsAndRefitsTheCurrentTabOnly) {
     w.SetMeasurer(nullptr);
 }
 
-TEST_F(ShellTest, ResizeGridChangesTheHeightSoThatTheTabsComeBack) {
+// The forced height change asks for one pixel less than the height the
+// window has; at the minimum height the platform refuses it, and the resize
+// handling must run all the same.
+TEST_F(ShellTest, ResizeGridAlwaysBringsTheTabsBack) {
     MakePuzzle(false, 0);
     StorePuzzleInPreferences(true);
     MainWindow& w = wndMain();
     for (int pass = 0; pass < 2; ++pass) {
-        const int before = w.Height();
         w.MainTabs().setVisible(false);
         w.ResizeGrid();
-        EXPECT_NE(w.Height(), before) << "pass " << pass;
         EXPECT_TRUE(w.MainTabs().isVisibleTo(&w)) << "pass " << pass;
         EXPECT_EQ(w.MainTabs().height(), w.Height() - 4);
     }
