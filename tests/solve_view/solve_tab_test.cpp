@@ -1,0 +1,198 @@
+// The Solve tab on the real main window: a puzzle loaded from a file is laid
+// out and painted in both entry modes. Set CORVANE_VIEW_PNG_DIR to keep the
+// renderings as PNG files.
+#include <QImage>
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+#include "app/MainWindow.h"
+#include "model/Preferences.h"
+#include "model/Puzzle.h"
+#include "model/UserInterface.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileUser : public UserInterface {
+public:
+    std::deque<std::optional<std::string>> openAnswers;
+    std::deque<std::optional<std::string>> saveAnswers;
+    std::vector<std::string> messages;
+    std::optional<std::string> ChooseSaveFile(const std::string&) override { return Next(saveAnswers); }
+    std::optional<std::string> ChooseOpenFile() override { return Next(openAnswers); }
+    bool ShowMessage(const std::string& message, const std::string&, bool) override
+    {
+        messages.push_back(message);
+        return true;
+    }
+
+private:
+    static std::optional<std::string> Next(std::deque<std::optional<std::string>>& q)
+    {
+        if (q.empty())
+            return std::nullopt;
+        auto answer = q.front();
+        q.pop_front();
+        return answer;
+    }
+};
+
+class SolveTabTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MainWindow::DestroyInstance();
+        home_ = fs::temp_directory_path() /
+                ("corvane-view-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(home_);
+        fs::create_directories(home_);
+        ::setenv("HOME", home_.c_str(), 1);
+        Preferences.Init();
+        Preferences.ProgramOK = false;
+        InstallUserInterface(&user_);
+    }
+    void TearDown() override
+    {
+        MainWindow::DestroyInstance();
+        InstallUserInterface(nullptr);
+        fs::remove_all(home_);
+    }
+
+    // A 10 x 12 puzzle file (9 x 11 playable), written and loaded through the
+    // "Load from file" tab.
+    MainWindow& LoadPuzzle(bool zeros, int difficulty)
+    {
+        std::string text;
+        const char* rows[9] = {"12x345x6789", "34x123x1234", "x5612x34x56", "78x9x123x12",
+                               "12x34x56x78", "9x1234x5612", "12x34x1234x", "56x123x12x3",
+                               "78x456x7891"};
+        for (const char* row : rows)
+            text += row;
+        Puzzle.GetManual(text, 10, 12);
+        Puzzle.nRows = 10;
+        Puzzle.nCols = 12;
+        Puzzle.Difficulty = difficulty;
+        Puzzle.ZeroIdx = zeros ? 0 : 1;
+        Puzzle.UseTimer = false;
+        const std::string file = (home_ / "puzzle.dat").string();
+        user_.saveAnswers.push_back(file);
+        Puzzle.WritePuzzle();
+        Puzzle.nRows = 0;  // forget it: the file brings it back
+
+        MainWindow& w = wndMain();
+        user_.openAnswers.push_back(file);
+        w.MainTabs().SetValue(4);
+        return w;
+    }
+
+    QImage Grab(QWidget* widget, const std::string& name)
+    {
+        QImage image = widget->grab().toImage();
+        if (const char* dir = std::getenv("CORVANE_VIEW_PNG_DIR"))
+            image.save(QString::fromStdString(std::string(dir) + "/" + name + ".png"));
+        return image;
+    }
+
+    FileUser user_;
+    fs::path home_;
+};
+
+unsigned Rgb(const QImage& image, int x, int y)
+{
+    return image.pixel(x, y) & 0xFFFFFFu;
+}
+
+TEST_F(SolveTabTest, LoadedPuzzleIsLaidOutOnTheSolveTab)
+{
+    MainWindow& w = LoadPuzzle(/*zeros=*/false, /*difficulty=*/2);
+    ASSERT_TRUE(user_.messages.empty()) << user_.messages.front();
+    ASSERT_EQ(w.MainTabs().Value(), 0);
+    ASSERT_EQ(Puzzle.nRows, 10);
+    EXPECT_EQ(w.Title(), "Corvane : Hard Kakuro puzzle    # rows = 10,  # cols = 12");
+
+    CanvasControl* grid = w.Canvas("SKCanvas");
+    CanvasControl* panel = w.Canvas("SKCanvasLeft");
+    const int s = grid->width() / Puzzle.nCols;
+    EXPECT_GT(s, 20);
+    EXPECT_EQ(grid->width(), s * 12);
+    EXPECT_EQ(grid->height(), s * 10);
+    EXPECT_EQ(w.GridNums.size(), grid->size());
+    EXPECT_EQ(panel->width(), 2 * w.PushButton("SKbnMain", 0)->width() + 7);
+    EXPECT_EQ(w.PushButton("SKbnMain", 6)->width(), w.PushButton("SKbnMain", 0)->width());
+    EXPECT_FALSE(w.Canvas("SKCanvasZeros")->isVisibleTo(&w));
+    EXPECT_LE(w.FullFont, 40);
+    EXPECT_LE(w.HalfFont, w.FullFont);
+    EXPECT_LE(w.ThirdFont, w.HalfFont);
+    EXPECT_LE(w.NumFont[2], w.HalfFont);
+    EXPECT_LE(w.PossFont, Preferences.MainFont);
+    EXPECT_LE(w.LeftFont, Preferences.MainFont);
+    EXPECT_GE(w.ThirdFont, 3);
+}
+
+TEST_F(SolveTabTest, ZerosBannerStandsAboveTheGrid)
+{
+    MainWindow& w = LoadPuzzle(/*zeros=*/true, /*difficulty=*/-1);
+    ASSERT_EQ(w.MainTabs().Value(), 0);
+    EXPECT_EQ(w.Title(), "Corvane :   # rows = 10,  # cols = 12");
+    CanvasControl* zeros = w.Canvas("SKCanvasZeros");
+    CanvasControl* grid = w.Canvas("SKCanvas");
+    EXPECT_TRUE(zeros->isVisibleTo(&w));
+    EXPECT_EQ(CtlTop(grid), CtlTop(zeros) + zeros->height());
+    EXPECT_EQ(zeros->width(), grid->width());
+    EXPECT_GT(zeros->height(), 0);
+    const QImage banner = Grab(zeros, "zeros-banner");
+    EXPECT_EQ(Rgb(banner, 2, banner.height() / 2), 0x0071FFu);
+    EXPECT_GT(w.CircleRadius, 0);
+}
+
+TEST_F(SolveTabTest, BothEntryModesPaintTheLoadedPuzzle)
+{
+    MainWindow& w = LoadPuzzle(/*zeros=*/true, /*difficulty=*/0);
+    ASSERT_EQ(w.MainTabs().Value(), 0);
+    // Some play on the board: entries, marks, a typed candidate text.
+    Puzzle.Large[1][1] = 1;
+    Puzzle.NumStr[1][1] = "1";
+    Puzzle.Small[1][2][2] = true;
+    Puzzle.Small[1][2][0] = true;
+    Puzzle.NumStr[2][1] = "359";
+    CanvasControl* grid = w.Canvas("SKCanvas");
+
+    for (bool keyboard : {false, true}) {
+        Preferences.KeyboardMode = keyboard;
+        w.SelectedRow = 1;
+        w.SelectedCol = keyboard ? 4 : 0;
+        w.SelectedAcross = true;
+        w.HeaderA = "Across : 3 in 2";
+        w.HeaderD = keyboard ? "Down : 4 in 2" : "";
+        Puzzle.PossStrsA = {};
+        Puzzle.PossStrsA[0] = "0,3";
+        Puzzle.PossStrsA[1] = "1,2";
+        Puzzle.UsePossStrsA.fill(true);
+        Puzzle.PossStrsD = {};
+        Puzzle.PossStrsD[0] = "0,4";
+        Puzzle.PossStrsD[1] = "1,3";
+        Puzzle.UsePossStrsD.fill(true);
+        w.PossArr = {true, true, true, true};
+        w.UpdateSolve();
+        const int s = grid->width() / Puzzle.nCols;
+        const std::string mode = keyboard ? "keyboard" : "mouse";
+        const QImage image = Grab(grid, "grid-" + mode);
+        Grab(w.Canvas("SKCanvasLeft"), "panel-" + mode);
+        Grab(&w, "window-" + mode);
+        ASSERT_EQ(image.width(), grid->width());
+        EXPECT_EQ(Rgb(image, s / 2, s / 2), 0x000000u) << mode;            // corner square
+        EXPECT_EQ(Rgb(image, s + s / 2, 0), 0x000000u) << mode;            // frame
+        EXPECT_EQ(Rgb(image, 2 * s + 2, s + 3), keyboard ? 0xE8E8E8u : 0xFFFF66u) << mode;  // mark for 2
+    }
+}
+
+}  // namespace
