@@ -1,0 +1,65 @@
+#pragma once
+// The layout templates that the program ships: which classes exist, how each
+// template is made from its own seed, and the rules every template must keep.
+// Shared by make-templates and by the test that checks the shipped data.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "generator/GeneratorRecords.h"
+#include "generator/Layout.h"
+
+namespace Templates {
+
+struct TemplateClass {
+    bool easy = true;    // EasyGrid or OtherGrid
+    int cls = 0;         // template class (first index of the table)
+    int rows = 0;        // rows and columns counting the border
+    int cols = 0;
+    int difficulty = 0;  // 0 Easy .. 3 Advanced
+    int count = 0;       // templates 1..count
+    bool symmetric = true;  // point-symmetric, read alike with and without mirroring
+};
+
+// Every class that a request of the program can reach, Easy first.
+const std::vector<TemplateClass>& RequestedClasses();
+// The class of a table and number, or null when it is not requested.
+const TemplateClass* FindClass(bool easy, int cls);
+
+// File name of a class in data/templates: "easy-5.txt", "other-10.txt".
+std::string FileName(const TemplateClass& c);
+
+// Easy has no limits in the program, since its layouts always come from
+// templates. Ours make easy puzzles: runs of at most 4 squares (5 in one
+// template of four), no all-white block beyond 3 x 2 or 2 x 3 (4 x 2 and 2 x 4
+// with the second string), and more black squares than Medium.
+inline constexpr const char* kEasyChecks1 = "432100000";
+inline constexpr const char* kEasyChecks2 = "532110000";
+bool EasyBlackBounds(int lastRow, int lastCol, std::int32_t& minBlack, std::int32_t& maxBlack);
+
+// The limits a template of the class is made under (first and second string,
+// black-square bounds).
+void ClassLimits(const TemplateClass& c, std::string& first, std::string& second, std::int32_t& minBlack,
+                 std::int32_t& maxBlack);
+
+// The request a template is made for: full size, point-symmetric.
+KakuroCreate::TPuzzleInfo ClassRequest(const TemplateClass& c, bool symmetrical = true);
+
+// The seed of template `number` of a class; `salt` > 0 when an earlier seed
+// gave a template that the class already holds.
+std::uint32_t TemplateSeed(const TemplateClass& c, int number, int salt);
+
+// Makes the template of one seed: a layout built row by row under the class's
+// limits (the check string drawn from the seed as the program draws it),
+// repeated until one keeps every rule. Empty only when no layout came within a
+// generous number of attempts.
+std::string MakeTemplate(const TemplateClass& c, std::uint32_t seed);
+
+// Writes an expanded layout ("0" white, "1" black) in the template notation.
+std::string CompressTemplate(std::string_view expanded);
+
+// The rules of a template of the class; empty when it keeps them all, else the
+// first broken rule.
+std::string CheckTemplate(const TemplateClass& c, std::string_view text);
+
+}  // namespace Templates

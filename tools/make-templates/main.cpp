@@ -1,0 +1,179 @@
+// make-templates: makes the layout templates that the program ships, one file
+// per template class in data/templates, one template a line:
+//   <number> <seed> <template>
+// Each template is made from its own seed alone (see TemplateRules.h), so any
+// entry can be made again and compared.
+//
+//   make-templates [--out DIR] [--jobs N]     make every class
+//   make-templates --check [--out DIR]        check the files against the rules
+//   make-templates --class easy-5 --seed S    print the template of one seed
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "TemplateRules.h"
+#include "model/KakuroTables.h"
+
+namespace {
+
+int Usage() {
+    std::cerr << "usage: make-templates [--out DIR] [--jobs N]\n"
+                 "       make-templates --check [--out DIR]\n"
+                 "       make-templates --class easy-N|other-N --seed S\n";
+    return 2;
+}
+
+const Templates::TemplateClass* ParseClass(const std::string& s) {
+    const bool easy = s.rfind("easy-", 0) == 0;
+    const bool other = s.rfind("other-", 0) == 0;
+    if (!easy && !other) return nullptr;
+    const std::string num = s.substr(easy ? 5 : 6);
+    if (num.empty() || num.find_first_not_of("0123456789") != std::string::npos || num.size() > 2) return nullptr;
+    return Templates::FindClass(easy, std::stoi(num));
+}
+
+struct Entry {
+    std::uint32_t seed = 0;
+    std::string text;
+};
+
+int MakeAll(const std::string& dir, int jobs) {
+    const auto& classes = Templates::RequestedClasses();
+    std::vector<std::vector<Entry>> made(classes.size());
+    std::vector<std::pair<std::size_t, int>> work;
+    for (std::size_t k = 0; k < classes.size(); ++k) {
+        made[k].resize(static_cast<std::size_t>(classes[k].count) + 1);
+        for (int n = 1; n <= classes[k].count; ++n) work.push_back({k, n});
+    }
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < jobs; ++t) {
+        threads.emplace_back([&] {
+            for (std::size_t i = next++; i < work.size(); i = next++) {
+                const auto [k, n] = work[i];
+                const std::uint32_t seed = Templates::TemplateSeed(classes[k], n, 0);
+                made[k][static_cast<std::size_t>(n)] = {seed, Templates::MakeTemplate(classes[k], seed)};
+            }
+        });
+    }
+    for (auto& t : threads) t.join();
+
+    for (std::size_t k = 0; k < classes.size(); ++k) {
+        const Templates::TemplateClass& c = classes[k];
+        std::set<std::string> seen;
+        std::ostringstream file;
+        for (int n = 1; n <= c.count; ++n) {
+            Entry& e = made[k][static_cast<std::size_t>(n)];
+            // A template the class already holds is made again from the next seed.
+            for (int salt = 1; e.text.empty() || seen.count(e.text) != 0; ++salt) {
+                if (salt > 999) {
+                    std::cerr << "make-templates: " << Templates::FileName(c) << " number " << n
+                              << ": no new template\n";
+                    return 1;
+                }
+                e.seed = Templates::TemplateSeed(c, n, salt);
+                e.text = Templates::MakeTemplate(c, e.seed);
+            }
+            seen.insert(e.text);
+            file << n << ' ' << e.seed << ' ' << e.text << '\n';
+        }
+        std::ofstream out(dir + "/" + Templates::FileName(c));
+        out << file.str();
+        if (!out) {
+            std::cerr << "make-templates: cannot write " << dir << "/" << Templates::FileName(c) << "\n";
+            return 1;
+        }
+        std::cout << Templates::FileName(c) << ": " << c.count << " templates\n";
+    }
+    return 0;
+}
+
+int CheckAll(const std::string& dir) {
+    int bad = 0;
+    for (const Templates::TemplateClass& c : Templates::RequestedClasses()) {
+        std::ifstream in(dir + "/" + Templates::FileName(c));
+        if (!in) {
+            std::cerr << Templates::FileName(c) << ": missing\n";
+            ++bad;
+            continue;
+        }
+        std::set<std::string> seen;
+        std::string line;
+        int n = 0;
+        while (std::getline(in, line)) {
+            std::istringstream fields(line);
+            int number = 0;
+            std::uint32_t seed = 0;
+            std::string text;
+            if (!(fields >> number >> seed >> text) || number != n + 1) {
+                std::cerr << Templates::FileName(c) << ": bad line " << n + 1 << "\n";
+                ++bad;
+                break;
+            }
+            n = number;
+            const std::string why = Templates::CheckTemplate(c, text);
+            if (!why.empty()) {
+                std::cerr << Templates::FileName(c) << " number " << n << ": " << why << "\n";
+                ++bad;
+            }
+            if (!seen.insert(text).second) {
+                std::cerr << Templates::FileName(c) << " number " << n << ": repeats an earlier template\n";
+                ++bad;
+            }
+            if (Templates::MakeTemplate(c, seed) != text) {
+                std::cerr << Templates::FileName(c) << " number " << n << ": its seed makes another template\n";
+                ++bad;
+            }
+        }
+        if (n != c.count) {
+            std::cerr << Templates::FileName(c) << ": " << n << " templates instead of " << c.count << "\n";
+            ++bad;
+        }
+    }
+    std::cout << (bad == 0 ? "all templates keep the rules\n" : "templates with faults\n");
+    return bad == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string dir = "data/templates";
+    int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    bool check = false;
+    std::string cls;
+    long long seed = -1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
+        if (a == "--out") {
+            dir = value();
+        } else if (a == "--jobs") {
+            jobs = std::max(1, std::atoi(value().c_str()));
+        } else if (a == "--check") {
+            check = true;
+        } else if (a == "--class") {
+            cls = value();
+        } else if (a == "--seed") {
+            const std::string v = value();
+            if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos || v.size() > 10) return Usage();
+            seed = std::stoll(v);
+        } else {
+            return Usage();
+        }
+    }
+    KakuroCreate::BuildFixedTables();
+    if (!cls.empty()) {
+        const Templates::TemplateClass* c = ParseClass(cls);
+        if (c == nullptr || seed < 0 || seed > 0xffffffffll) return Usage();
+        std::cout << Templates::MakeTemplate(*c, static_cast<std::uint32_t>(seed)) << "\n";
+        return 0;
+    }
+    return check ? CheckAll(dir) : MakeAll(dir, jobs);
+}
