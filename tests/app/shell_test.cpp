@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -410,6 +412,29 @@ TEST_F(LoadFromFileTest, LoadedPuzzleBecomesCurrent) {
     EXPECT_FALSE(w.EditFieldCtl("SKedKey")->isVisibleTo(&w));
     EXPECT_TRUE(w.RadioButton("SKrbKeyMouse", 0)->isChecked());
     ExpectSolveTabWithFreshHistoryAndClock(w);
+}
+
+TEST_F(LoadFromFileTest, SolvedPuzzleShowsInCheckModeWithTheClockStopped) {
+    MakePuzzle(/*useTimer=*/true, 90, /*firstDigit=*/3);
+    for (int r = 1; r < 8; ++r) {
+        for (int c = 1; c < 8; ++c) {
+            if (!Puzzle.Black[r][c]) Puzzle.Large[r][c] = Puzzle.Across[r][c];
+        }
+    }
+    const std::string file = WritePuzzleFile("solved.dat");
+    MainWindow& w = StartWithPuzzle();
+
+    user_.openAnswers.push_back(file);
+    w.MainTabs().SetValue(4);
+    EXPECT_EQ(w.MainTabs().Value(), 0);
+    EXPECT_TRUE(w.CheckMode);
+    EXPECT_TRUE(Puzzle.TimerStopped);
+
+    QEventLoop loop;
+    QTimer::singleShot(150, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(w.PuzzleTimer().Mode(), 0) << "the first tick switches the clock off";
+    EXPECT_EQ(Puzzle.TimeUsed, 90);
 }
 
 TEST_F(LoadFromFileTest, CancelledLoadKeepsThePuzzle) {
