@@ -1,0 +1,69 @@
+// The Qt message box of the core's user interface.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "app/QtUserInterface.h"
+
+namespace {
+
+struct SeenBox {
+    QStringList buttons;
+    QString text;
+    QString informative;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    Qt::WindowModality modality = Qt::NonModal;
+};
+
+// Answers the next message box by clicking the button with the caption.
+void AnswerNextBox(const QString& caption, SeenBox& seen) {
+    QTimer::singleShot(0, [caption, &seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen.text = box->text();
+        seen.informative = box->informativeText();
+        seen.icon = box->icon();
+        seen.modality = box->windowModality();
+        QAbstractButton* target = nullptr;
+        for (QAbstractButton* b : box->buttons()) {
+            seen.buttons << b->text().remove('&');
+            if (b->text().remove('&') == caption) target = b;
+        }
+        ASSERT_NE(target, nullptr);
+        target->click();
+    });
+}
+
+TEST(QtUserInterfaceTest, MessageBoxHasOKAndCancelOnlyWhenAsked) {
+    struct Case {
+        bool showCancel;
+        const char* click;
+        bool expected;
+        int buttonCount;
+    };
+    const Case cases[] = {
+        {false, "O.K.", true, 1},
+        {true, "O.K.", true, 2},
+        {true, "Cancel", false, 2},
+    };
+    QtUserInterface ui;
+    for (const Case& c : cases) {
+        SeenBox seen;
+        AnswerNextBox(c.click, seen);
+        EXPECT_EQ(ui.ShowMessage("Error reading puzzle file.", "Returning to previous puzzle",
+                                 c.showCancel),
+                  c.expected)
+            << c.click;
+        EXPECT_EQ(seen.buttons.size(), c.buttonCount);
+        EXPECT_TRUE(seen.buttons.contains("O.K."));
+        EXPECT_EQ(seen.text, "Error reading puzzle file.");
+        EXPECT_EQ(seen.informative, "Returning to previous puzzle");
+        EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+        EXPECT_EQ(seen.modality, Qt::ApplicationModal);
+    }
+}
+
+}  // namespace
