@@ -256,6 +256,16 @@ TEST_F(MainWindowTest, ControlsStartUnselectedUntickedAndEmpty) {
     EXPECT_EQ(w_->PuzzleTimer().Period(), 100);
 }
 
+TEST_F(MainWindowTest, OnlyTheManualGridCanvasTakesFocusAndTabs) {
+    for (const ControlEntry& e : w_->Controls().Entries()) {
+        if (e.kind != ControlKind::Canvas) continue;
+        auto* canvas = w_->Canvas(e.name);
+        const bool manualGrid = e.name == "MNCanvas";
+        EXPECT_EQ(canvas->AcceptTabs(), manualGrid) << e.name;
+        EXPECT_EQ(canvas->focusPolicy() != Qt::NoFocus, manualGrid) << e.name;
+    }
+}
+
 TEST(ClockTimerTest, RaisesActionOnlyInModeTwoAndRestartsOnANewPeriod) {
     ClockTimer timer(nullptr);
     int ticks = 0;
