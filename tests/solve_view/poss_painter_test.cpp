@@ -3,6 +3,7 @@
 // band: black text reaches black, grey text never gets darker than 0x939393.
 #include <QImage>
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -48,12 +49,20 @@ PossPainter::State Selected(bool keyboard)
     return st;
 }
 
+// Set CORVANE_VIEW_PNG_DIR to keep the renderings as PNG files.
 QImage Render(const TPuzzle& p, const PossPainter::State& st, int w, int h)
 {
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::magenta);
-    Graphics g(image);
-    PossPainter::Paint(g, p, st);
+    {
+        Graphics g(image);
+        PossPainter::Paint(g, p, st);
+    }
+    if (const char* dir = std::getenv("CORVANE_VIEW_PNG_DIR")) {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        static int count = 0;
+        image.save(QString("%1/panel-%2-%3.png").arg(dir, test->name()).arg(++count));
+    }
     return image;
 }
 
