@@ -29,6 +29,10 @@ void SelectFromCode(QRadioButton* rb, Handler handler) {
     }
 }
 
+// The Create tab is always part of the program, so its creation window is
+// what serves the Solve tab's "New puzzle" from the start.
+[[maybe_unused]] const bool g_runnerInstalled = (InstallWindowJobRunner(), true);
+
 }  // namespace
 
 void MainWindow::UpdateCreateNew() {

@@ -10,6 +10,7 @@
 #include "create/CreationLabels.h"
 #include "app/MainWindow.h"
 #include "create/CreationRequest.h"
+#include "model/Preferences.h"
 
 namespace {
 wndCreate* g_instance = nullptr;
@@ -152,7 +153,15 @@ void wndCreate::JobEnded() {
     // The worker has ended: the hand-over happens here, on the interface
     // thread, and only for a job that was not cancelled, so a late Cancel
     // never leaves a new puzzle behind a requester that keeps the old one.
-    if (work_ && !cancel_.load()) work_->Commit();
+    if (work_ && !cancel_.load()) {
+        const std::string failure = work_->Failure();
+        if (failure.empty()) {
+            work_->Commit();
+        } else {
+            Preferences.OKCancelMessage(failure, "", false);
+            bnCancel_Action();
+        }
+    }
     if (g_instance == this) g_instance = nullptr;
     QDialog::done(QDialog::Accepted);
 }

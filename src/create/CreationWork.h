@@ -3,6 +3,7 @@
 // on a worker thread, then the hand-over of its result on the user-interface
 // thread. Qt-free so that the job can be scripted in tests.
 #include <atomic>
+#include <string>
 
 // Progress of a running job, written by the worker and read by the window.
 struct CreationProgress {
@@ -20,4 +21,7 @@ public:
     // User-interface thread, after Run has returned, only when the job was not
     // cancelled: puts what Run made into the current puzzle or the print batch.
     virtual void Commit() = 0;
+    // After Run: why the job could not make what was asked (shown to the
+    // user; the job then ends as a cancelled one). Empty when it could.
+    virtual std::string Failure() const { return {}; }
 };
