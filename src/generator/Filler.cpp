@@ -8,6 +8,10 @@ namespace KakuroCreate {
 namespace {
 
 constexpr int kContradiction = 1 << 20;
+// How strongly a run's lean orders the digits of the first filling.
+constexpr int kLeanWeight = 12;
+// Moves without progress after which a worse move may be taken.
+constexpr int kStuckLimit = 20;
 
 struct MaskSums {
     std::array<int, 1024> sum{};
@@ -98,6 +102,11 @@ bool Filler::RandomFill() {
     std::vector<int> count(static_cast<std::size_t>(n), 0), next(static_cast<std::size_t>(n), 0);
     const unsigned all = (1u << 10) - (1u << minDigit_);
 
+    lean_.assign(runs_.size(), 0);
+    for (int& l : lean_) {
+        const int draw = RandomInt(0, 9);
+        l = draw < 4 ? -1 : draw < 8 ? 1 : 0;
+    }
     for (int restart = 0; restart < 8; ++restart) {
         std::fill(used.begin(), used.end(), 0);
         std::fill(digit_.begin(), digit_.end(), -1);
@@ -113,9 +122,18 @@ bool Filler::RandomFill() {
                 for (int d = 0; d <= 9; ++d) {
                     if (avail & (1u << d)) order[static_cast<std::size_t>(i)][static_cast<std::size_t>(k++)] = d;
                 }
-                for (int j = k - 1; j > 0; --j) {
-                    std::swap(order[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)],
-                              order[static_cast<std::size_t>(i)][static_cast<std::size_t>(RandomInt(0, j))]);
+                // Random order, leaning towards the side that the square's
+                // two runs favour: runs of small or of large digits have
+                // totals with few digit sets, which the deduction pins down.
+                const int lean = lean_[static_cast<std::size_t>(ra)] + lean_[static_cast<std::size_t>(rd)];
+                std::array<std::pair<int, int>, 10> keyed{};
+                for (int j = 0; j < k; ++j) {
+                    const int d = order[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+                    keyed[static_cast<std::size_t>(j)] = {RandomInt(0, 99) - kLeanWeight * lean * d, d};
+                }
+                std::sort(keyed.begin(), keyed.begin() + k);
+                for (int j = 0; j < k; ++j) {
+                    order[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = keyed[static_cast<std::size_t>(j)].second;
                 }
                 count[static_cast<std::size_t>(i)] = k;
                 next[static_cast<std::size_t>(i)] = 0;
@@ -403,7 +421,8 @@ bool Filler::TryImprove(int& score) {
     }
     // Better or level moves are taken; a worse one now and then, to leave a
     // dead end.
-    const bool take = bestScore <= score || RandomInt(0, 3) == 0;
+    const bool take = bestScore <= score || (stuck_ >= kStuckLimit && RandomInt(0, 3) == 0);
+    stuck_ = bestScore < score ? 0 : stuck_ + 1;
     if (take) {
         apply(moves[static_cast<std::size_t>(bestIndex)], true);
         ++stats_.moves;
@@ -420,10 +439,12 @@ void Filler::FillGrid(TPuzzleInfo info, TKakuroGrid& grid, std::int32_t& out) {
     if (!RandomFill()) return;
     ComputeTotals();
     int score = Deduce();
-    const int budget = 60 + 3 * static_cast<int>(pos_.size());
+    stuck_ = 0;
+    const int budget = 60 + 5 * static_cast<int>(pos_.size());
     for (int step = 0; step < budget && score > 0; ++step) {
         TryImprove(score);
     }
+    stats_.open = score;
     if (score != 0) return;
     // Recompute from scratch: the kept score belongs to the last move taken.
     if (Deduce() != 0) return;

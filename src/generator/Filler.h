@@ -35,6 +35,7 @@ public:
         int moves = 0;        // accepted changes
         int evaluations = 0;  // deductions run
         bool solved = false;
+        int open = 0;         // open candidates left at the end
     };
     const Stats& LastStats() const { return stats_; }
 
@@ -71,6 +72,8 @@ private:
     std::vector<std::array<int, 2>> runOf_; // cell -> (across run, down run)
     std::vector<Run> runs_;
     std::vector<int> digit_;
+    int stuck_ = 0;                         // moves since the score last fell
+    std::vector<int> lean_;                 // per run: -1 small digits, +1 large, 0 either
     std::vector<int> total_;
     std::vector<std::uint16_t> mask_;       // candidates per cell after Deduce
     std::array<std::array<int, 28>, 28> cellAt_{};
