@@ -11,6 +11,9 @@ struct SolveWindowServices {
     // Sets the page the help window shows when it next activates (its
     // ShowIdx: 1 "Solve (keyboard)", 2 "Solve (mouse)"). Unset: ignored.
     std::function<void(int page)> setHelpShowIdx;
+    // Turns the open help window's tab panel to a page at once. Unset: the
+    // help window's own SelectHintsTab.
+    std::function<void(int page)> selectHelpTab;
 };
 
 SolveWindowServices& SolveServices();

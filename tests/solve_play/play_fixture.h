@@ -95,6 +95,7 @@ public:
         InstallUserInterface(&user_);
         SetHintsTabSelector([this](int page) { hintsTabs_.push_back(page); });
         SolveServices() = {};
+        SolveServices().selectHelpTab = [this](int page) { hintsTabs_.push_back(page); };
 
         w_ = &wndMain();  // no stored puzzle: opens on the Create tab
         KakuroCreate::BuildFixedTables();
