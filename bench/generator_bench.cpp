@@ -1,0 +1,149 @@
+// Time to an accepted puzzle for every request that the Create tab and the
+// print tab can make, Easy to Advanced, zeros off and on: median and 90th
+// percentile over 24 seeds, with the layouts and fills it took. At the end,
+// per difficulty, the mean run length and the share of black squares of the
+// puzzles made, which is what a player feels of the difficulty.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "generator/CreationJob.h"
+#include "model/KakuroTables.h"
+#include "model/Puzzle.h"
+
+namespace {
+
+using namespace KakuroCreate;
+
+constexpr int kSeeds = 24;
+
+struct Request {
+    int rows, cols, difficulty;
+    bool zeros, symmetrical;
+};
+
+struct Feel {
+    double runSquares = 0;  // white squares counted over all runs
+    double runs = 0;
+    double black = 0;       // black squares of the playing area
+    double squares = 0;     // squares of the playing area
+};
+std::map<int, Feel> feelByDifficulty;
+
+class Quiet : public CreationProgressSink {
+public:
+    void SetMaximum(std::int32_t) override {}
+    void Show(std::int32_t) override {}
+};
+
+void Measure(const TPuzzle& p, Feel& f) {
+    for (int r = 1; r < p.nRows; ++r) {
+        for (int c = 1; c < p.nCols; ++c) {
+            f.squares += 1;
+            if (p.Black[r][c]) f.black += 1;
+        }
+    }
+    for (int r = 0; r < p.nRows; ++r) {
+        for (int c = 0; c < p.nCols; ++c) {
+            if (!p.Black[r][c]) continue;
+            for (const int len : {int(p.SeqAcross[r][c]), int(p.SeqDown[r][c])}) {
+                if (len > 0) {
+                    f.runs += 1;
+                    f.runSquares += len;
+                }
+            }
+        }
+    }
+}
+
+void GeneratePuzzle(benchmark::State& state, Request q) {
+    BuildFixedTables();
+    std::vector<double> ms;
+    double layouts = 0, fills = 0;
+    auto puzzle = std::make_unique<TPuzzle>();
+    for (auto _ : state) {
+        for (int s = 1; s <= kSeeds; ++s) {
+            auto job = std::make_unique<GeneratorJob>();
+            job->Target = puzzle.get();
+            CreationRequest request;
+            request.Info.Difficulty = static_cast<std::int8_t>(q.difficulty);
+            request.Info.LastRow = static_cast<std::int8_t>(q.rows - 1);
+            request.Info.LastCol = static_cast<std::int8_t>(q.cols - 1);
+            request.Info.ZerosAllowed = q.zeros;
+            request.Info.Symmetrical = q.symmetrical;
+            TRandom rnd;
+            rnd.Seed(static_cast<std::uint32_t>(s * 7877));
+            std::atomic<bool> cancel{false};
+            Quiet quiet;
+            const auto start = std::chrono::steady_clock::now();
+            const CreationResult r = RunCreationJob(request, rnd, cancel, quiet, *job);
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            if (r.Outcome != CreationOutcome::Finished) {
+                state.SkipWithError(r.Reason.c_str());
+                return;
+            }
+            layouts += r.Layouts;
+            fills += r.Fills;
+            Measure(*puzzle, feelByDifficulty[q.difficulty]);
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    const auto at = [&](double f) { return ms[static_cast<std::size_t>(f * static_cast<double>(ms.size() - 1) + 0.5)]; };
+    state.counters["median_ms"] = at(0.5);
+    state.counters["p90_ms"] = at(0.9);
+    state.counters["max_ms"] = ms.back();
+    state.counters["layouts"] = layouts / static_cast<double>(ms.size());
+    state.counters["fills"] = fills / static_cast<double>(ms.size());
+}
+
+std::vector<std::pair<std::string, Request>> Requests() {
+    std::vector<std::pair<std::string, Request>> v;
+    const char* names[] = {"Easy", "Medium", "Hard", "Advanced"};
+    for (int d = 0; d <= 3; ++d) {
+        for (int zeros = 0; zeros <= 1; ++zeros) {
+            auto add = [&](int rows, int cols, bool sym, const char* tab) {
+                v.push_back({std::string(names[d]) + "/" + std::to_string(rows) + "x" + std::to_string(cols) +
+                                 (zeros ? "/zeros" : "") + "/" + tab,
+                             Request{rows, cols, d, zeros == 1, sym}});
+            };
+            for (int rows = 8; rows <= 14; rows += 2) {
+                for (int cols = rows; cols <= rows + 6; cols += 2) {
+                    add(rows, cols, !((rows == 8 && cols == 8) || (d == 0 && rows == 8 && cols == 10)), "create");
+                }
+            }
+            // The print tab asks 8 x 10, 12 x 12 and 12 x 20, always symmetrical;
+            // only those that differ from a Create request are added.
+            if (d == 0) add(8, 10, true, "print");
+            add(12, 20, true, "print");
+        }
+    }
+    return v;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (const auto& [name, q] : Requests()) {
+        benchmark::RegisterBenchmark(("GeneratePuzzle/" + name).c_str(), GeneratePuzzle, q)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const char* names[] = {"Easy", "Medium", "Hard", "Advanced"};
+    std::printf("\nWhat the player feels, per difficulty (all sizes, zeros off and on):\n");
+    std::printf("%-10s %16s %14s\n", "difficulty", "mean run length", "black squares");
+    for (const auto& [d, f] : feelByDifficulty) {
+        if (f.runs == 0 || f.squares == 0) continue;
+        std::printf("%-10s %16.2f %13.1f%%\n", names[d], f.runSquares / f.runs, 100.0 * f.black / f.squares);
+    }
+    return 0;
+}
