@@ -103,7 +103,7 @@ T* MainWindow::Make(ControlKind kind, const std::string& name, int index,
     auto* c = new T(ParentWidget(parent, page));
     AddControl(c, kind, name, index, parent, parent.empty() ? 0 : page);
     PlaceCtl(c, left, top, width, height);
-    if constexpr (!std::is_same_v<T, TabPanel>) SetCtlTextSize(c, 0);
+    SetCtlTextSize(c, 0);
     c->setVisible(true);
     return c;
 }

@@ -57,9 +57,11 @@ public:
     UpDownArrows* UpDown(std::string_view name, int index = kNoIndex) const;
 
     // ------------------------------------------------------------ window frame
-    // Client-area position and size in screen coordinates. The size setters
-    // run Event_Resized when the size they ask for differs from the current
-    // one (also when the platform clamps it or sends no event).
+    // Client-area position and size in screen coordinates. Once the window
+    // has opened, the setters run Event_Resized at once whenever the size
+    // they ask for differs from the current one, also when the platform
+    // clamps it or sends its own event later (that later pass changes
+    // nothing).
     int Left() const;
     int Top() const;
     int Width() const;
