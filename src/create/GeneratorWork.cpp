@@ -55,6 +55,13 @@ private:
     QObject* ui_;
 };
 
+bool HasWhiteSquare(const AcceptedPuzzle& p) {
+    for (int r = 1; r <= p.Info.LastRow && r < kGridSize; ++r)
+        for (int c = 1; c <= p.Info.LastCol && c < kGridSize; ++c)
+            if (p.Grid[r][c].Colour == 2) return true;
+    return false;
+}
+
 class GeneratorCreationWork final : public CreationWork {
 public:
     GeneratorCreationWork(const CreationRequest::Request& req, int nPages, int nPerPage, QObject* ui)
@@ -86,7 +93,10 @@ public:
         const CreationResult result = RunCreationJob(request_, rnd_, cancel, sink, *job_, &steps);
         switch (result.Outcome) {
             case CreationOutcome::Finished:
-                if (accepted_ && !accepted_->Filled) failure_ = "No puzzle was made.";
+                // A store without puzzles of this size reads as a grid without
+                // a white square: that is no puzzle to hand to the player.
+                if (accepted_ && (!accepted_->Filled || !HasWhiteSquare(*accepted_)))
+                    failure_ = "No puzzle of this kind could be made.";
                 break;
             case CreationOutcome::Cancelled:
                 break;

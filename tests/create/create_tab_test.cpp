@@ -10,6 +10,7 @@
 #include "CreateTestSupport.h"
 #include "create/CreateTabLayout.h"
 #include "create/CreationRequest.h"
+#include "generator/StoredPuzzle.h"
 
 namespace {
 
@@ -430,6 +431,47 @@ TEST_F(CreateTabTest, CancelledNewPuzzleKeepsTheOldOne) {
     w.PushButton("SKbnMain", 6)->click();
     EXPECT_FALSE(w.CreateCanceled);
     EXPECT_TRUE(FreshValidPuzzle(8, 8));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace createtest;
+
+// From the Create tab, every offered size at every difficulty, with and
+// without zeros, gives a puzzle ready to play.
+class EverySizeAndDifficulty : public CreateTabTest {};
+
+TEST_F(EverySizeAndDifficulty, CreateGivesAValidPuzzle) {
+    MainWindow& w = wndMain();
+    Preferences.RndNum.Seed(20261214);
+    for (int d = 0; d <= 4; ++d) {
+        for (int i = 0; i < 16; ++i) {
+            const int rows = 8 + 2 * (i / 4);
+            const int cols = rows + 2 * (i % 4);
+            const bool zeros = (i + d) % 2 == 1;
+            SCOPED_TRACE("difficulty " + std::to_string(d) + ", " + std::to_string(rows) + " x " +
+                         std::to_string(cols) + (zeros ? ", zeros" : ""));
+            if (w.MainTabs().Value() != 1) w.MainTabs().SetValue(1);
+            w.RadioButton("CKrbSize", i)->click();
+            w.RadioButton("CKrbDiff", d)->click();
+            if (w.CheckBox("CKcbZeros")->isChecked() != zeros) w.CheckBox("CKcbZeros")->click();
+            user_.messages.clear();
+            w.PushButton("CKbnCreate")->click();
+            if (d == 4 && Puzzle.KillerPuzz(KakuroCreate::KillerSizeClass(rows, cols), zeros ? 0 : 1, 1).empty()) {
+                // No stored puzzles of this size: said so, and nothing changes.
+                EXPECT_TRUE(w.CreateCanceled);
+                EXPECT_EQ(user_.messages.size(), 1u);
+                continue;
+            }
+            ASSERT_FALSE(w.CreateCanceled) << (user_.messages.empty() ? "" : user_.messages.front());
+            EXPECT_TRUE(FreshValidPuzzle(rows, cols));
+            EXPECT_EQ(Puzzle.Difficulty, d);
+            EXPECT_EQ(Puzzle.ZeroIdx, zeros ? 0 : 1);
+            EXPECT_EQ(w.MainTabs().Value(), 0);
+        }
+    }
 }
 
 }  // namespace
