@@ -449,6 +449,17 @@ TEST_F(LoadFromFileTest, CancelledLoadKeepsThePuzzle) {
     ExpectSolveTabWithFreshHistoryAndClock(w);
 }
 
+TEST_F(LoadFromFileTest, ClickOnTheLoadTabEndsOnTheSolveTab) {
+    MainWindow& w = StartWithPuzzle();
+    user_.openAnswers.push_back(std::nullopt);
+    SendTabInput(w.MainTabs(), UserInput::Click, 4);
+    EXPECT_EQ(user_.openCalls, 1);
+    EXPECT_EQ(w.MainTabs().TabBar()->currentIndex(), 0);
+    EXPECT_TRUE(w.MainTabs().Page(0)->isVisibleTo(&w.MainTabs()));
+    EXPECT_FALSE(w.MainTabs().Page(4)->isVisibleTo(&w.MainTabs()));
+    ExpectSolveTabWithFreshHistoryAndClock(w);
+}
+
 TEST_F(LoadFromFileTest, FailedLoadShowsItsMessageFirstAndKeepsThePuzzle) {
     const fs::path bad = home_ / "bad.dat";
     std::ofstream(bad) << "this is not a puzzle";
