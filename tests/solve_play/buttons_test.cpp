@@ -1,0 +1,296 @@
+// Each Solve-tab button, with the print window, the save dialog, the help
+// window and the creation job scripted.
+#include <fstream>
+
+#include "play_fixture.h"
+#include "solve/CreationJobRunner.h"
+
+namespace {
+
+using namespace playtest;
+
+// A creation job that either makes the given puzzle current or is cancelled.
+class ScriptedJob : public CreationJobRunner {
+public:
+    bool cancel = false;
+    std::vector<NewPuzzleJob> jobs;
+    bool pausedDuring = true;
+    int timerModeDuring = -1;
+    bool RunModal(const NewPuzzleJob& job, QWidget*) override {
+        jobs.push_back(job);
+        pausedDuring = wndMain().PuzzlePaused;
+        timerModeDuring = wndMain().PuzzleTimer().Mode();
+        if (cancel) {
+            wndMain().CreateCanceled = true;
+            return true;
+        }
+        // The hand-over: a new layout of the same size, no entries.
+        std::string text;
+        for (int r = 1; r < 8; ++r) text += "x12x345";
+        Puzzle.GetManual(text, 8, 8);
+        Puzzle.Difficulty = job.difficulty;
+        return false;
+    }
+};
+
+class Buttons : public PlayTest {
+public:
+    void SetUp() override {
+        PlayTest::SetUp();
+        InstallCreationJobRunner(&job_);
+    }
+    void TearDown() override {
+        InstallCreationJobRunner(nullptr);
+        PlayTest::TearDown();
+    }
+
+protected:
+    // The fixture is smaller than any size the generator makes; "New
+    // puzzle" needs an 8 x 8 puzzle.
+    void UseEightByEight() {
+        std::string text;
+        for (int r = 1; r < 8; ++r) text += "12x34x5";
+        Puzzle.GetManual(text, 8, 8);
+        Puzzle.nRows = 8;
+        Puzzle.nCols = 8;
+        FixGeometry();
+        w().InitSave();
+        w().SaveIdx = -1;
+        w().IncSave();
+    }
+    void Press(int index) { w().SKbnMain_Action(index); }
+    ClockTimer& Timer() { return w().PuzzleTimer(); }
+    bool Hidden(const char* name, int index = kNoIndex) { return w().Control(name, index)->isHidden(); }
+    ScriptedJob job_;
+};
+
+TEST_F(Buttons, CheckShowsTheEntriesWithoutCounting) {
+    UsePuzzle(/*keyboard=*/true);
+    Click(1, 1, 20, 3);
+    Press(0);
+    EXPECT_TRUE(w().CheckMode);
+    EXPECT_EQ(w().SelectedRow, -1);
+    EXPECT_FALSE(BoxShown());
+    EXPECT_FALSE(Puzzle.TimerStopped);
+    EXPECT_EQ(Timer().Mode(), 2);
+    Click(2, 2, 2, 15);  // any click ends check mode
+    EXPECT_FALSE(w().CheckMode);
+}
+
+TEST_F(Buttons, FillAllSolvesAndStopsTheClockUndoKeepsItStopped) {
+    Puzzle.Small[1][1][3] = true;
+    Click(2, 2, 2, 15);  // a wrong 1
+    const int before = w().SaveIdx;
+    Press(1);
+    for (int r = 1; r < 7; ++r)
+        for (int c = 1; c < 7; ++c)
+            if (!Puzzle.Black[r][c]) {
+                EXPECT_EQ(Puzzle.Large[r][c], Puzzle.Across[r][c]);
+                EXPECT_EQ(Puzzle.NumStr[r][c], std::to_string(Puzzle.Across[r][c]));
+            }
+    EXPECT_TRUE(Puzzle.Small[1][1][3]);  // marks stay
+    EXPECT_TRUE(w().CheckMode);
+    EXPECT_TRUE(Puzzle.TimerStopped);
+    EXPECT_FALSE(w().PushButton("SKbnMain", 8)->isEnabled());
+    EXPECT_EQ(w().SaveIdx, before + 1);
+
+    Press(3);
+    EXPECT_EQ(Puzzle.Large[2][2], 1);
+    EXPECT_EQ(Puzzle.Large[1][1], -1);
+    EXPECT_FALSE(w().CheckMode);
+    EXPECT_TRUE(Puzzle.TimerStopped);
+}
+
+TEST_F(Buttons, ClearAllEmptiesTheGridAndRestartsTheClockFromZero) {
+    Press(1);  // solved: clock stopped for good
+    Puzzle.TimeUsed = 300;
+    Press(2);
+    for (int r = 1; r < 7; ++r)
+        for (int c = 1; c < 7; ++c)
+            if (!Puzzle.Black[r][c]) {
+                EXPECT_EQ(Puzzle.Large[r][c], -1);
+                EXPECT_EQ(Puzzle.NumStr[r][c], "");
+                EXPECT_EQ(Puzzle.Small[r][c], (std::array<bool, 10>{}));
+            }
+    EXPECT_EQ(Puzzle.TimeUsed, 0);
+    EXPECT_FALSE(Puzzle.TimerStopped);
+    EXPECT_EQ(Timer().Mode(), 2);
+    EXPECT_TRUE(w().PushButton("SKbnMain", 8)->isEnabled());
+    EXPECT_EQ(w().EditFieldCtl("SKedTimer")->BackColor(), QColor(0xFF, 0xFF, 0xFF));
+    EXPECT_FALSE(w().CheckMode);
+    // The first run is selected again, and the cleared grid is a snapshot.
+    EXPECT_EQ(std::tuple(w().SelectedRow, w().SelectedCol, w().SelectedAcross), std::tuple(1, 0, true));
+    EXPECT_TRUE(w().PushButton("SKbnMain", 3)->isEnabled());
+    Press(3);
+    EXPECT_EQ(Puzzle.Large[1][1], 4);
+}
+
+TEST_F(Buttons, PrintPausesTheClockForTheDialog) {
+    bool called = false;
+    SolveServices().showPrintModal = [&] {
+        called = true;
+        EXPECT_TRUE(w().PuzzlePaused);
+        EXPECT_EQ(Timer().Mode(), 0);
+    };
+    Press(4);
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(w().PuzzlePaused);
+    EXPECT_EQ(Timer().Mode(), 2);
+    EXPECT_EQ(Timer().Period(), 20);
+}
+
+TEST_F(Buttons, PrintOrSaveLeaveAStoppedClockStopped) {
+    Press(1);
+    Press(4);
+    w().PuzzleTimer_Action();
+    EXPECT_EQ(Timer().Mode(), 0);
+    EXPECT_TRUE(Puzzle.TimerStopped);
+    EXPECT_FALSE(w().PuzzlePaused);
+}
+
+TEST_F(Buttons, SaveWritesThePuzzleWithTheClockPaused) {
+    const std::string path = (home_ / "saved.dat").string();
+    user_.saveAnswers.push_back(path);
+    Click(1, 1, 2, 15);
+    Press(5);
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in.good());
+    EXPECT_FALSE(w().PuzzlePaused);
+    EXPECT_EQ(Timer().Mode(), 2);
+
+    Press(5);  // a cancelled dialog writes nothing and shows nothing
+    EXPECT_TRUE(user_.messages.empty());
+    EXPECT_EQ(Timer().Mode(), 2);
+}
+
+TEST_F(Buttons, NewPuzzleAnsweredWithCancelOnlyPausesAndRestarts) {
+    UseEightByEight();
+    Click(1, 1, 2, 15);
+    user_.messageAnswers.push_back(false);
+    Press(6);
+    ASSERT_EQ(user_.messages.size(), 1u);
+    EXPECT_EQ(user_.messages[0],
+              "This function creates a new kakuro puzzle with the same parameters as the existing puzzle.");
+    EXPECT_EQ(user_.explanations[0],
+              "Press O.K. to create a new puzzle\rPress Cancel to return to the existing puzzle");
+    EXPECT_TRUE(user_.showedCancel[0]);
+    EXPECT_TRUE(job_.jobs.empty());
+    EXPECT_EQ(Puzzle.Large[1][1], 1);
+    EXPECT_FALSE(w().PuzzlePaused);
+    EXPECT_EQ(Timer().Mode(), 2);
+}
+
+TEST_F(Buttons, NewPuzzleMakesANewCurrentPuzzle) {
+    UseEightByEight();
+    Click(1, 1, 2, 15);
+    Puzzle.TimeUsed = 99;
+    w().CreateCanceled = true;  // an earlier cancelled job
+    Press(6);
+    ASSERT_EQ(job_.jobs.size(), 1u);
+    const NewPuzzleJob& job = job_.jobs[0];
+    EXPECT_EQ(job.difficulty, 1);
+    EXPECT_EQ(std::tuple(job.lastRow, job.lastCol), std::tuple(7, 7));
+    EXPECT_FALSE(job.zerosAllowed);
+    EXPECT_FALSE(job.symmetrical);  // 8 x 8
+    EXPECT_FALSE(job_.pausedDuring);
+    EXPECT_EQ(job_.timerModeDuring, 0);
+
+    EXPECT_TRUE(Puzzle.Black[1][1]);  // the new puzzle
+    EXPECT_EQ(Puzzle.TimeUsed, 0);
+    EXPECT_EQ(Timer().Mode(), 2);
+    EXPECT_EQ(w().SaveIdx, 0);
+    EXPECT_FALSE(w().PushButton("SKbnMain", 3)->isEnabled());
+    EXPECT_FALSE(Hidden("SKCanvas"));
+    // The first run of row 1 now starts at column 2.
+    EXPECT_EQ(std::tuple(w().SelectedRow, w().SelectedCol, w().SelectedAcross), std::tuple(1, 1, true));
+    EXPECT_EQ(w().HeaderA, "Across : 3 in 2");
+}
+
+TEST_F(Buttons, NewPuzzleCancelledKeepsEverythingAndRunsTheClockAgain) {
+    UseEightByEight();
+    Click(1, 1, 2, 15);
+    const int saved = w().SaveIdx;
+    job_.cancel = true;
+    Press(6);
+    EXPECT_EQ(job_.jobs.size(), 1u);
+    EXPECT_EQ(Puzzle.Large[1][1], 1);
+    EXPECT_FALSE(Puzzle.Black[1][1]);
+    EXPECT_EQ(w().SaveIdx, saved);
+    EXPECT_EQ(w().MainTabs().Value(), 0);
+    EXPECT_TRUE(w().CreateCanceled);
+    EXPECT_FALSE(w().PuzzlePaused);
+    EXPECT_EQ(Timer().Mode(), 2);
+}
+
+TEST_F(Buttons, NewPuzzleForAHandEnteredPuzzleTakesTheCreateTabDifficulty) {
+    UseEightByEight();
+    Puzzle.Difficulty = -1;
+    Preferences.Difficulty = 2;
+    Press(6);
+    ASSERT_EQ(job_.jobs.size(), 1u);
+    EXPECT_EQ(job_.jobs[0].difficulty, 2);
+}
+
+TEST_F(Buttons, NewPuzzleOfASizeNoTabOffersOpensTheCreateTab) {
+    Puzzle.Difficulty = -1;  // the 7 x 7 fixture: no tab offers that size
+    Press(6);
+    EXPECT_TRUE(job_.jobs.empty());
+    ASSERT_EQ(user_.messages.size(), 1u);
+    EXPECT_FALSE(user_.showedCancel[0]);
+    EXPECT_EQ(w().MainTabs().Value(), 1);
+    EXPECT_FALSE(w().PuzzlePaused);  // the tabs can be used again
+    EXPECT_EQ(Timer().Mode(), 0);
+}
+
+TEST_F(Buttons, HelpOpensThePageOfTheEntryMode) {
+    std::vector<int> pages;
+    SolveServices().setHelpShowIdx = [&](int page) { pages.push_back(page); };
+    Press(7);
+    UsePuzzle(/*keyboard=*/true);
+    Press(7);
+    EXPECT_EQ(pages, (std::vector<int>{2, 1}));
+    w().HintsShowing = true;
+    Press(7);
+    EXPECT_EQ(pages.size(), 2u);
+}
+
+TEST_F(Buttons, PauseHidesThePuzzleAndResumeBringsItBack) {
+    UsePuzzle(/*keyboard=*/true);
+    Click(4, 5, 20, 3);
+    Press(8);
+    EXPECT_TRUE(w().PuzzlePaused);
+    EXPECT_EQ(Timer().Mode(), 0);
+    EXPECT_FALSE(Hidden("SKbnMain", 9));
+    EXPECT_FALSE(Hidden("SKPaused"));
+    for (int i = 0; i <= 8; ++i) EXPECT_TRUE(Hidden("SKbnMain", i)) << i;
+    for (const char* name : {"SKCanvas", "SKCanvasLeft", "SKedTimer", "SKedKey"}) EXPECT_TRUE(Hidden(name)) << name;
+    EXPECT_TRUE(Hidden("SKrbKeyMouse", 0));
+    EXPECT_TRUE(Hidden("SKrbKeyMouse", 1));
+
+    Press(9);
+    EXPECT_FALSE(w().PuzzlePaused);
+    EXPECT_EQ(Timer().Mode(), 2);
+    EXPECT_TRUE(Hidden("SKbnMain", 9));
+    EXPECT_TRUE(Hidden("SKPaused"));
+    for (int i = 0; i <= 8; ++i) EXPECT_FALSE(Hidden("SKbnMain", i)) << i;
+    for (const char* name : {"SKCanvas", "SKCanvasLeft", "SKedTimer"}) EXPECT_FALSE(Hidden(name)) << name;
+    EXPECT_EQ(std::tuple(w().SelectedRow, w().SelectedCol), std::tuple(4, 5));
+    EXPECT_TRUE(BoxShown());
+}
+
+TEST_F(Buttons, ResumeWithNoSquareSelectedSelectsNothing) {
+    UsePuzzle(/*keyboard=*/true);
+    w().SelectedRow = -1;
+    Press(8);
+    Press(9);
+    EXPECT_EQ(w().SelectedRow, -1);
+    EXPECT_FALSE(BoxShown());
+}
+
+TEST_F(Buttons, AnIndexOutsideTheButtonsDoesNothing) {
+    Press(10);
+    Press(-1);
+    EXPECT_FALSE(w().CheckMode);
+}
+
+}  // namespace
