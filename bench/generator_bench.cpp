@@ -1,4 +1,4 @@
-// Time to an accepted puzzle for every request that the Create tab and the
+// Time (CPU time of the one thread the job runs on) to an accepted puzzle for every request that the Create tab and the
 // print tab can make, Easy to Advanced, zeros off and on: median and 90th
 // percentile over 24 seeds, with the layouts and fills it took. At the end,
 // per difficulty, the mean run length and the share of black squares of the
@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +36,14 @@ struct Feel {
     double squares = 0;     // squares of the playing area
 };
 std::map<int, Feel> feelByDifficulty;
+
+// CPU time of this thread: the job runs on one core, and other work on the
+// machine must not count against it.
+double ThreadMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
 
 class Quiet : public CreationProgressSink {
 public:
@@ -82,9 +90,9 @@ void GeneratePuzzle(benchmark::State& state, Request q) {
             rnd.Seed(static_cast<std::uint32_t>(s * 7877));
             std::atomic<bool> cancel{false};
             Quiet quiet;
-            const auto start = std::chrono::steady_clock::now();
+            const double start = ThreadMs();
             const CreationResult r = RunCreationJob(request, rnd, cancel, quiet, *job);
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            ms.push_back(ThreadMs() - start);
             if (r.Outcome != CreationOutcome::Finished) {
                 state.SkipWithError(r.Reason.c_str());
                 return;

@@ -84,8 +84,12 @@ inline void ExpectValidPuzzle(const Request& q, const TPuzzle& p) {
     const int lo = q.zeros ? 0 : 1;
     for (int r = 0; r < q.rows; ++r) {
         for (int c = 0; c < q.cols; ++c) {
-            if (r == 0 || c == 0) ASSERT_TRUE(p.Black[r][c]);
-            if (q.symmetrical && r > 0 && c > 0) EXPECT_EQ(p.Black[r][c], p.Black[q.rows - r][q.cols - c]);
+            if (r == 0 || c == 0) {
+                ASSERT_TRUE(p.Black[r][c]);
+            }
+            if (q.symmetrical && r > 0 && c > 0) {
+                EXPECT_EQ(p.Black[r][c], p.Black[q.rows - r][q.cols - c]);
+            }
             if (!p.Black[r][c]) {
                 EXPECT_GE(p.Across[r][c], lo);
                 EXPECT_LE(p.Across[r][c], 9);
@@ -149,7 +153,9 @@ inline void ExpectAcceptedAgain(const Request& q, const TPuzzle& p) {
     ASSERT_EQ(status, 0);
     for (int r = 0; r < q.rows; ++r) {
         for (int c = 0; c < q.cols; ++c) {
-            if (!p.Black[r][c]) EXPECT_EQ(scratch->Across[r][c], p.Across[r][c]);
+            if (!p.Black[r][c]) {
+                EXPECT_EQ(scratch->Across[r][c], p.Across[r][c]);
+            }
         }
     }
 }

@@ -172,7 +172,9 @@ TEST_F(CreationJobTest, SetUpByRequest) {
         EXPECT_EQ(job.MaxBlack, k.maxBlack);
         EXPECT_EQ(sink.maximum, k.maximum);
         EXPECT_EQ(job.MinPoss, k.info.ZerosAllowed ? 0 : 1);
-        if (k.info.Difficulty == 0) EXPECT_EQ(steps.seen[0].checks, TChecks{});
+        if (k.info.Difficulty == 0) {
+            EXPECT_EQ(steps.seen[0].checks, TChecks{});
+        }
     }
 }
 

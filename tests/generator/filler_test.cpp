@@ -130,7 +130,7 @@ TEST_F(FillerTest, LeavesCluesTheAcceptanceCheckSolves) {
 TEST_F(FillerTest, RefusesLayoutsWithoutValidRuns) {
     Filler filler(rnd);
     const TPuzzleInfo info = Info(7, 11, false, 1);
-    for (const std::vector<std::string_view> rows :
+    for (const std::vector<std::string_view>& rows :
          {std::vector<std::string_view>{"..........#", "..........#"},  // run of 10
           std::vector<std::string_view>{".#.........", "..........."}}) {  // lone white square
         TKakuroGrid grid{};

@@ -431,7 +431,7 @@ TEST_F(Driver, TemplateClassAndNumberRange) {
 
 TEST_F(Driver, MissingOrBrokenTemplateIsAFailedLayout) {
     const TPuzzleInfo info = Info(7, 7, false, 0);
-    for (const std::string text : {std::string(), std::string(49, '0'), std::string("0100000") + std::string(42, '0')}) {
+    for (const std::string& text : {std::string(), std::string(49, '0'), std::string("0100000") + std::string(42, '0')}) {
         builder.SetTemplateSource([&](bool, int, int) -> std::string_view { return text; });
         KakuroCreate::TKakuroGrid grid{};
         std::int32_t out = 0;

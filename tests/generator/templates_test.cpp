@@ -67,14 +67,16 @@ TEST_F(ShippedTemplates, FilesMatchTheProgramAndTheirSeeds) {
             EXPECT_EQ(text, TableEntry(c.easy, c.cls, n));
             // Making every template again takes minutes; the first and last of
             // each class show that the seeds still make what was shipped.
-            if (n == 1 || n == c.count) EXPECT_EQ(Templates::MakeTemplate(c, seed), text) << "template " << n;
+            if (n == 1 || n == c.count) {
+                EXPECT_EQ(Templates::MakeTemplate(c, seed), text) << "template " << n;
+            }
         }
         EXPECT_EQ(n, c.count);
     }
 }
 
 TEST(TemplateNotation, CompressionExpandsBack) {
-    for (const std::string s : {std::string("0"), std::string("1"), std::string(23, '0'), std::string(21, '1'),
+    for (const std::string& s : {std::string("0"), std::string("1"), std::string(23, '0'), std::string(21, '1'),
                                 std::string("0011100001111111111111000000000001")}) {
         EXPECT_EQ(KakuroCreate::ExpandTemplate(Templates::CompressTemplate(s)), s);
     }
