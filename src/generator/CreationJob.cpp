@@ -49,6 +49,15 @@ bool RequestOffered(const CreationRequest& request, std::string& why) {
 
 namespace {
 
+bool HasWhiteSquare(const TPuzzleInfo& info, const TKakuroGrid& grid) {
+    for (int r = 1; r <= info.LastRow; ++r) {
+        for (int c = 1; c <= info.LastCol; ++c) {
+            if (grid[r][c].Colour == 2) return true;
+        }
+    }
+    return false;
+}
+
 // The progress value of the job and the filling attempts of its puzzle.
 class ProgressState {
 public:
@@ -135,7 +144,9 @@ CreationResult RunCreationJob(const CreationRequest& request, TRandom& rnd, cons
                 out = 0;
                 if (info.Difficulty == 4) {
                     bar.Add(10);
-                    if (!steps->StoredPuzzle(info, job.KakuroGrid)) {
+                    // A store without a puzzle of this size gives an all-black
+                    // grid; handing that over would report a failure as a puzzle.
+                    if (!steps->StoredPuzzle(info, job.KakuroGrid) || !HasWhiteSquare(info, job.KakuroGrid)) {
                         result.Outcome = CreationOutcome::NoStored;
                         result.Reason = "There are no stored Killer puzzles of this size.";
                         return result;

@@ -38,6 +38,7 @@ public:
     std::deque<std::int32_t> layoutOuts, fillOuts, acceptOuts;
     std::int32_t layoutDefault = 0;
     bool storedOk = true;
+    bool storedWhite = true;  // false: the store gives an all-black grid
     std::vector<Seen> seen;
     std::function<void(std::size_t)> afterCall;  // with the number of calls made
 
@@ -58,8 +59,12 @@ public:
         out = Next(acceptOuts, 0);
         Record("accept", info, false, page, index);
     }
-    bool StoredPuzzle(TPuzzleInfo info, TKakuroGrid&) override {
+    bool StoredPuzzle(TPuzzleInfo info, TKakuroGrid& grid) override {
         Record("stored", info, false, 0, 0);
+        for (int r = 0; r <= info.LastRow; ++r) {
+            for (int c = 0; c <= info.LastCol; ++c) grid[r][c].Colour = 1;
+        }
+        if (storedWhite) grid[1][1].Colour = 2;
         return storedOk;
     }
 
@@ -215,6 +220,13 @@ TEST_F(CreationJobTest, KillerWithoutStoredPuzzlesStops) {
     const CreationResult r = Run(Request(4, 10, 10));
     EXPECT_EQ(r.Outcome, CreationOutcome::NoStored);
     EXPECT_FALSE(r.Reason.empty());
+}
+
+TEST_F(CreationJobTest, KillerStoreWithoutWhiteSquaresIsNoPuzzle) {
+    steps.storedWhite = false;
+    const CreationResult r = Run(Request(4, 10, 10));
+    EXPECT_EQ(r.Outcome, CreationOutcome::NoStored);
+    EXPECT_EQ(steps.Calls(), (Calls{"layout", "fill", "stored"})) << "nothing handed over";
 }
 
 TEST_F(CreationJobTest, BrokenTemplatesEndTheJobInsteadOfLoopingForever) {
