@@ -419,8 +419,8 @@ bool Filler::TryImprove(int& score) {
         }
         if (s < score) break;
     }
-    // Better or level moves are taken; a worse one now and then, to leave a
-    // dead end.
+    // Better or level moves are taken. Once many moves in a row have found
+    // nothing better, a worse one now and then, to leave a dead end.
     const bool take = bestScore <= score || (stuck_ >= kStuckLimit && RandomInt(0, 3) == 0);
     stuck_ = bestScore < score ? 0 : stuck_ + 1;
     if (take) {
@@ -446,8 +446,6 @@ void Filler::FillGrid(TPuzzleInfo info, TKakuroGrid& grid, std::int32_t& out) {
     }
     stats_.open = score;
     if (score != 0) return;
-    // Recompute from scratch: the kept score belongs to the last move taken.
-    if (Deduce() != 0) return;
     stats_.solved = true;
 
     for (int r = 0; r <= lastRow_; ++r) {
