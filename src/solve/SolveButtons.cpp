@@ -150,7 +150,12 @@ void MainWindow::SKbnMain_Action(int index) {
 
         case 7:  // Help
             if (!HintsShowing) {
-                if (SolveServices().setHelpShowIdx) SolveServices().setHelpShowIdx(Preferences.KeyboardMode ? 1 : 2);
+                const int page = Preferences.KeyboardMode ? 1 : 2;
+                if (SolveServices().setHelpShowIdx) {
+                    SolveServices().setHelpShowIdx(page);
+                } else {
+                    SelectHintsTab(page);
+                }
                 ShowTheHints();
             }
             break;

@@ -9,7 +9,8 @@ struct SolveWindowServices {
     // it has closed. Unset: nothing is shown.
     std::function<void()> showPrintModal;
     // Sets the page the help window shows when it next activates (its
-    // ShowIdx: 1 "Solve (keyboard)", 2 "Solve (mouse)"). Unset: ignored.
+    // ShowIdx: 1 "Solve (keyboard)", 2 "Solve (mouse)"). Unset: the help
+    // window's own SelectHintsTab.
     std::function<void(int page)> setHelpShowIdx;
     // Turns the open help window's tab panel to a page at once. Unset: the
     // help window's own SelectHintsTab.
