@@ -1,0 +1,241 @@
+// The logic solver: verdicts, solution digits, and the trial search's rules.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "BruteForce.h"
+#include "LogicFixtures.h"
+#include "RandomGrids.h"
+#include "model/Preferences.h"
+#include "model/Puzzle.h"
+
+namespace {
+
+struct Judged {
+    int verdict;
+    std::unique_ptr<Solver> solver;
+};
+
+// Through the program's own manual-input grid, as the Manual input tab does.
+Judged JudgeThroughManualInput(const char* text) {
+    const GridText::GridPuzzle p = ParseGrid(text);
+    InstallManualGrid(ManualOf(p), p.zeros);
+    Judged j{0, std::make_unique<Solver>()};
+    j.verdict = j.solver->GridSolvable(Preferences.ManualZeros);
+    return j;
+}
+
+// Checks that the solver's digits solve the grid: all decided, runs distinct and summing.
+void ExpectSolves(const Solver& s, const Solver::ManualGrid& g, bool zeros) {
+    for (int r = 1; r < g.nRows; ++r)
+        for (int c = 1; c < g.nCols; ++c)
+            if (!g.Black[r][c]) {
+                EXPECT_GE(s.ThisActualNumber[r][c], zeros ? 0 : 1) << r << "," << c;
+                EXPECT_LE(s.ThisActualNumber[r][c], 9) << r << "," << c;
+            }
+    EXPECT_TRUE(s.CheckComplete(s.ThisActualNumber));
+}
+
+TEST(SolverVerdict, SolvedByLogicHandsOutItsDigits) {
+    Judged j = JudgeThroughManualInput(Fixtures::kLogic);
+    ASSERT_EQ(j.verdict, 0);
+    EXPECT_EQ(j.solver->iDepth, 0);  // no trial made
+    const int expected[3][3] = {{-9, -9, -9}, {-9, 1, 2}, {-9, 3, 1}};
+    for (int r = 1; r < 3; ++r)
+        for (int c = 1; c < 3; ++c) EXPECT_EQ(j.solver->ThisActualNumber[r][c], expected[r][c]);
+}
+
+TEST(SolverVerdict, UniqueByTrialHandsOutTheOnlySolution) {
+    Judged j = JudgeThroughManualInput(Fixtures::kUniqueByTrial);
+    ASSERT_EQ(j.verdict, 1);
+    const Solver::ManualGrid g = ManualOf(ParseGrid(Fixtures::kUniqueByTrial));
+    BruteForce bf(g, false);
+    ASSERT_EQ(bf.Count(2), 1);
+    for (int r = 1; r < g.nRows; ++r)
+        for (int c = 1; c < g.nCols; ++c)
+            if (!g.Black[r][c]) { EXPECT_EQ(j.solver->ThisActualNumber[r][c], bf.First()[r][c]); }
+}
+
+TEST(SolverVerdict, TwoSolutionsAreNotUniqueAndTheLowestTrialComesFirst) {
+    Judged j = JudgeThroughManualInput(Fixtures::kTwoSolutions);
+    ASSERT_EQ(j.verdict, 2);
+    ExpectSolves(*j.solver, ManualOf(ParseGrid(Fixtures::kTwoSolutions)), false);
+    EXPECT_TRUE(j.solver->SolnsDiff());
+}
+
+TEST(SolverVerdict, TrialLimitReached) {
+    Judged j = JudgeThroughManualInput(Fixtures::kTrialLimit);
+    EXPECT_EQ(j.verdict, 3);
+    EXPECT_TRUE(j.solver->OverflowSet);
+    EXPECT_FALSE(j.solver->Soln1Exists);
+}
+
+TEST(SolverVerdict, NoSolution) {
+    struct Case {
+        const char* name;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"contradiction after seeding", Fixtures::kContradictionAfterSeeding},
+        {"run whose digit set is empty", "puzzle e\nsize 3 3\n# 3\\ 3\\\n\\2 . .\n\\4 . .\nend\n"},
+        {"digit sets that never meet", "puzzle m\nsize 3 3\n# 3\\ 17\\\n\\3 . .\n\\17 . .\nend\n"},
+        {"run of ten squares with zeros",
+         "puzzle z\nsize 3 12\n# 1\\ 1\\ 1\\ 1\\ 1\\ 1\\ 1\\ 1\\ 1\\ 1\\ #\n"
+         "\\45 . . . . . . . . . . #\n# # # # # # # # # # # #\nend\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(JudgeThroughManualInput(c.text).verdict, 4);
+    }
+}
+
+// The contradiction must stop the check: the broken state never reaches the trial search.
+TEST(SolverVerdict, ContradictionInTheDeductionPassesEndsTheCheck) {
+    const Solver::ManualGrid g = ManualOf(ParseGrid(Fixtures::kContradictionAfterSeeding));
+    auto s = std::make_unique<Solver>();
+    s->ZerosAllowed = false;
+    ASSERT_TRUE(s->Initialize(g));
+    ASSERT_TRUE(s->FillAcross());
+    ASSERT_TRUE(s->FillDown());
+    bool changed = true;
+    bool ok = true;
+    while (ok && changed) ok = s->CheckAcrossDown(s->This, changed);
+    EXPECT_FALSE(ok);
+
+    auto judged = std::make_unique<Solver>();
+    EXPECT_EQ(judged->GridSolvable(g, false), 4);
+    EXPECT_EQ(judged->iDepth, 0);
+}
+
+// Verdict 1 only says that the second pass found no other solution.
+TEST(SolverVerdict, VerdictOneIsNoProofOfUniqueness) {
+    Judged j = JudgeThroughManualInput(Fixtures::kVerdictOneNotUnique);
+    ASSERT_EQ(j.verdict, 1);
+    const Solver::ManualGrid g = ManualOf(ParseGrid(Fixtures::kVerdictOneNotUnique));
+    EXPECT_EQ(BruteForce(g, false).Count(2), 2);
+    ExpectSolves(*j.solver, g, false);
+}
+
+TEST(SolverVerdict, EveryCallStartsAfresh) {
+    auto s = std::make_unique<Solver>();
+    const Solver::ManualGrid big = ManualOf(ParseGrid(Fixtures::kUniqueByTrial));
+    const Solver::ManualGrid small = ManualOf(ParseGrid(Fixtures::kLogic));
+    EXPECT_EQ(s->GridSolvable(big, false), 1);
+    EXPECT_EQ(s->GridSolvable(small, false), 0);
+    EXPECT_EQ(s->ThisActualNumber[2][1], 3);
+    EXPECT_EQ(s->GridSolvable(big, false), 1);
+}
+
+TEST(SolverVerdict, MalformedGridsAreRefusedNotRead) {
+    Solver::ManualGrid g = ManualOf(ParseGrid(Fixtures::kLogic));
+    struct Case {
+        const char* name;
+        void (*spoil)(Solver::ManualGrid&);
+    };
+    const Case cases[] = {
+        {"no rows", [](Solver::ManualGrid& m) { m.nRows = 0; }},
+        {"more rows than the arrays", [](Solver::ManualGrid& m) { m.nRows = 25; }},
+        {"run past the last column", [](Solver::ManualGrid& m) { m.SeqAcross[1][0] = 5; }},
+        {"negative run length", [](Solver::ManualGrid& m) { m.SeqDown[0][1] = -3; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Solver::ManualGrid spoilt = g;
+        c.spoil(spoilt);
+        auto s = std::make_unique<Solver>();
+        EXPECT_EQ(s->GridSolvable(spoilt, false), 4);
+    }
+}
+
+TEST(SolverTrial, BudgetOfTwentyCallsPerPass) {
+    auto s = std::make_unique<Solver>();
+    EXPECT_EQ(s->GridSolvable(ManualOf(ParseGrid(Fixtures::kTrialLimit)), false), 3);
+    EXPECT_EQ(s->iDepth, Solver::kTrialBudget + 1);  // the 21st call does no work
+}
+
+TEST(SolverTrial, NextTryIsTheLastOpenSquareLowestFirstThenHighest) {
+    auto s = std::make_unique<Solver>();
+    ASSERT_TRUE(s->Initialize(ManualOf(ParseGrid(Fixtures::kTwoSolutions))));
+    Solver::WorkingState ws{};
+    ws.Poss[1][1] = {0, 1, 1, 0, 0, 0, 0, 0, 0, 0};
+    ws.Poss[3][2] = {0, 0, 0, 1, 0, 1, 0, 0, 0, 0};
+    ws.Fixed[3][3] = true;
+    ws.Poss[3][3] = {0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+    int r = 0, c = 0, d = 0;
+    s->GetNextTry(ws, r, c, d);
+    EXPECT_EQ(r, 3);
+    EXPECT_EQ(c, 2);
+    EXPECT_EQ(d, 3);
+    s->Soln1Exists = true;
+    s->GetNextTry(ws, r, c, d);
+    EXPECT_EQ(d, 5);
+    s->GetNextTry(Solver::WorkingState{}, r, c, d);
+    EXPECT_EQ(r, -1);  // no square with a candidate
+}
+
+TEST(SolverTrial, RunBoundsRejectUnreachableTotals) {
+    auto s = std::make_unique<Solver>();
+    // One across run of two squares with total 10.
+    ASSERT_TRUE(s->Initialize(ManualOf(ParseGrid(
+        "puzzle b\nsize 3 3\n# 5\\ 5\\\n\\10 . .\n\\3 . .\nend\n"))));
+    Solver::WorkingState ws{};
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 2; ++c) ws.Poss[r][c] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    EXPECT_TRUE(s->CheckGrid(ws));
+    ws.Poss[1][1] = {0, 1, 1, 0, 0, 0, 0, 0, 0, 0};
+    ws.Poss[1][2] = {0, 0, 0, 1, 1, 0, 0, 0, 0, 0};
+    EXPECT_FALSE(s->CheckGrid(ws));  // upper bound 2 + 4 = 6 < 10
+}
+
+TEST(SolverComplete, SumsAloneDoNotMakeAGridComplete) {
+    auto s = std::make_unique<Solver>();
+    ASSERT_TRUE(s->Initialize(ManualOf(ParseGrid(
+        "puzzle c\nsize 3 3\n# 4\\ 4\\\n\\4 . .\n\\4 . .\nend\n"))));
+    Solver::Squares<std::int32_t> d{};
+    d[1][1] = 1; d[1][2] = 3; d[2][1] = 3; d[2][2] = 1;
+    EXPECT_TRUE(s->CheckComplete(d));
+    d[1][1] = 2; d[1][2] = 2; d[2][1] = 2; d[2][2] = 2;  // sums right, digits repeated
+    EXPECT_FALSE(s->CheckComplete(d));
+    d[1][1] = 5; d[1][2] = -1; d[2][1] = -1; d[2][2] = 5;  // sums right, squares undecided
+    EXPECT_FALSE(s->CheckComplete(d));
+}
+
+// Random small puzzles: every verdict agrees with an exhaustive count.
+TEST(SolverProperty, VerdictsAgreeWithAnExhaustiveCount) {
+    KakuroCreate::BuildFixedTables();
+    std::mt19937 rng(20261214);
+    int seen[5] = {};
+    for (int i = 0; i < 1000; ++i) {
+        const bool zeros = i % 3 == 0;
+        RandomPuzzle p;
+        if (!MakeRandomPuzzle(rng, 4 + i % 2, i % 2 ? 4 : 4 + (i / 2) % 2, zeros, 0.25, p)) continue;
+        if (i % 2) {  // spoil one total now and then
+            for (int r = 0; r < p.grid.nRows; ++r)
+                for (int c = 0; c < p.grid.nCols; ++c)
+                    if (p.grid.Across[r][c] > 2 && (r + c + i) % 5 == 0) p.grid.Across[r][c] -= 1;
+        }
+        auto s = std::make_unique<Solver>();
+        const int v = s->GridSolvable(p.grid, zeros);
+        ++seen[v];
+        const int n = BruteForce(p.grid, zeros).Count(2);
+        SCOPED_TRACE(i);
+        switch (v) {
+            case 0:
+            case 1:
+                EXPECT_GE(n, 1);
+                ExpectSolves(*s, p.grid, zeros);
+                break;
+            case 2: EXPECT_EQ(n, 2); break;
+            case 4: EXPECT_EQ(n, 0); break;
+            default: break;
+        }
+        if (v == 0) {
+            EXPECT_EQ(n, 1);  // logic alone never picks one of several
+        }
+    }
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[2], 0);
+    EXPECT_GT(seen[4], 0);
+}
+
+}  // namespace
