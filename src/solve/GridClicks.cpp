@@ -61,10 +61,10 @@ void MainWindow::ClickCanvas(int x, int y) {
     EditField* box = EditFieldCtl("SKedKey");
 
     const int s = CellSize(*this);
-    SetCtlWidth(box, s - 6);
     const bool wasCheck = CheckMode;
     CheckMode = false;
-    if (s <= 0) return;
+    if (s <= 0) return;  // no puzzle laid out
+    SetCtlWidth(box, s - 6);
 
     // Integer quotients truncate toward zero, so a point a little above the
     // grid falls into the black border row.

@@ -350,3 +350,27 @@ TEST_F(Clicks, InitClickTakesTheLeftmostRunStart) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace playtest;
+
+TEST_F(PlayTest, PointsOffTheSquaresOnlyEndCheckMode) {
+    for (bool keyboard : {false, true}) {
+        UsePuzzle(keyboard);
+        Puzzle.Large[1][1] = 4;
+        // Right of the grid, below it, and above its top edge (a move or a
+        // resume with nothing selected lands there).
+        for (auto [x, y] : {std::pair{7 * kCell + 5, 60}, {60, 7 * kCell + 5}, {60, -kCell + 3}, {-3, 60}}) {
+            w().CheckMode = true;
+            const int saved = w().SaveIdx;
+            w().ClickCanvas(x, y);
+            EXPECT_FALSE(w().CheckMode);
+            EXPECT_EQ(w().SelectedRow, -1);
+            EXPECT_EQ(w().SaveIdx, saved);
+            EXPECT_EQ(Puzzle.Large[1][1], 4);
+        }
+    }
+}
+
+}  // namespace
