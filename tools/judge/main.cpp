@@ -3,6 +3,8 @@
 //   <name> verdict=<0..4> ms=<time> match=<yes|no|->
 // match compares the solver's digits with the file's solution block (verdicts
 // 0 and 1 only). Verdict 1 means "no second solution found", not a proof.
+// With --exhaustive each line also gets solutions=<0|1|2> from the exhaustive
+// solution counter (2 meaning two or more): a proof, unlike verdict 1.
 // Reads the files given, or standard input when none (or "-") is given.
 // Exits 0 unless a file cannot be opened.
 #include <chrono>
@@ -14,12 +16,28 @@
 #include <vector>
 
 #include "common/GridText.h"
+#include "generator/SolutionCounter.h"
 #include "judge/ManualGridFromText.h"
 #include "model/KakuroTables.h"
 #include "model/Preferences.h"
 #include "solver/Solver.h"
 
 namespace {
+
+// Solutions of the puzzle by exhaustive search: 0, 1 or 2 (two or more).
+int CountExhaustive(const GridText::GridPuzzle& p) {
+    KakuroCreate::CountGrid g(p.rows, p.cols, p.zeros);
+    for (int r = 0; r < p.rows; ++r)
+        for (int c = 0; c < p.cols; ++c) {
+            const GridText::Cell& cell = p.At(r, c);
+            g.black[static_cast<size_t>(r * p.cols + c)] = cell.black ? 1 : 0;
+            g.Across(r, c) = cell.across;
+            g.Down(r, c) = cell.down;
+        }
+    return KakuroCreate::CountSolutions(g, 2).solutions;
+}
+
+bool gExhaustive = false;
 
 void Judge(std::istream& in) {
     for (const GridText::Entry& e : GridText::ReadAll(in)) {
@@ -51,7 +69,9 @@ void Judge(std::istream& in) {
         }
         char time[32];
         std::snprintf(time, sizeof time, "%.3f", ms);
-        std::cout << e.name << " verdict=" << verdict << " ms=" << time << " match=" << match << "\n";
+        std::cout << e.name << " verdict=" << verdict << " ms=" << time << " match=" << match;
+        if (gExhaustive) std::cout << " solutions=" << CountExhaustive(p);
+        std::cout << "\n";
     }
 }
 
@@ -59,7 +79,11 @@ void Judge(std::istream& in) {
 
 int main(int argc, char** argv) {
     KakuroCreate::BuildFixedTables();
-    std::vector<std::string> files(argv + 1, argv + argc);
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--exhaustive") gExhaustive = true;
+        else files.push_back(argv[i]);
+    }
     if (files.empty()) files.push_back("-");
     int rc = 0;
     for (const std::string& f : files) {
