@@ -1,0 +1,100 @@
+// Time per call of the logic solver's verdict and of the generator's
+// acceptance check, on a fixed set of random grids (same seed every run).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "RandomGrids.h"
+#include "generator/GeneratorJob.h"
+#include "model/KakuroTables.h"
+#include "model/Puzzle.h"
+#include "solver/Solver.h"
+
+namespace {
+
+std::vector<RandomPuzzle> Grids(int rows, int cols, unsigned seed, int count) {
+    // Half open grids (long runs, trial search), half with short runs.
+    const double shares[2] = {0.3, 0.55};
+    KakuroCreate::BuildFixedTables();
+    std::mt19937 rng(seed);
+    std::vector<RandomPuzzle> out;
+    while (static_cast<int>(out.size()) < count) {
+        RandomPuzzle p;
+        if (MakeRandomPuzzle(rng, rows, cols, false, shares[out.size() % 2], p)) out.push_back(p);
+    }
+    return out;
+}
+
+void LoadWorkingGrid(const Solver::ManualGrid& g, KakuroCreate::TKakuroGrid& grid,
+                     KakuroCreate::TPuzzleInfo& info) {
+    info.Difficulty = 3;
+    info.LastRow = static_cast<std::int8_t>(g.nRows - 1);
+    info.LastCol = static_cast<std::int8_t>(g.nCols - 1);
+    for (int r = 0; r < g.nRows; ++r)
+        for (int c = 0, head = 0; c < g.nCols; ++c) {
+            auto& sq = grid[r][c];
+            sq.Colour = g.Black[r][c] ? 1 : 2;
+            if (g.Black[r][c]) {
+                head = c;
+                sq.Total.Set(0, g.Across[r][c] < 0 ? 0 : g.Across[r][c]);
+                sq.Total.Set(1, g.Down[r][c] < 0 ? 0 : g.Down[r][c]);
+                sq.SeqNr.Set(0, g.SeqAcross[r][c]);
+                sq.SeqNr.Set(1, g.SeqDown[r][c]);
+            } else {
+                sq.StartCol = static_cast<std::int8_t>(head);
+            }
+        }
+    for (int c = 0; c < g.nCols; ++c)
+        for (int r = 0, head = 0; r < g.nRows; ++r) {
+            if (g.Black[r][c]) head = r;
+            else grid[r][c].StartRow = static_cast<std::int8_t>(head);
+        }
+}
+
+void BM_GridSolvable(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    const int cols = static_cast<int>(state.range(1));
+    const auto grids = Grids(rows, cols, 2026, 16);
+    auto solver = std::make_unique<Solver>();
+    std::size_t i = 0;
+    int verdicts[5] = {};
+    for (auto _ : state) {
+        const int v = solver->GridSolvable(grids[i++ % grids.size()].grid, false);
+        ++verdicts[v];
+        benchmark::DoNotOptimize(v);
+    }
+    for (int v = 0; v < 5; ++v)
+        state.counters["verdict" + std::to_string(v)] =
+            benchmark::Counter(verdicts[v], benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_GridSolvable)->Args({14, 20})->Args({24, 24})->Unit(benchmark::kMicrosecond);
+
+void BM_AcceptanceCheck(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    const int cols = static_cast<int>(state.range(1));
+    const auto grids = Grids(rows, cols, 2027, 16);
+    auto job = std::make_unique<KakuroCreate::GeneratorJob>();
+    auto target = std::make_unique<TPuzzle>();
+    job->Target = target.get();
+    std::vector<KakuroCreate::TKakuroGrid> loaded(grids.size());
+    std::vector<KakuroCreate::TPuzzleInfo> infos(grids.size());
+    for (std::size_t k = 0; k < grids.size(); ++k) LoadWorkingGrid(grids[k].grid, loaded[k], infos[k]);
+    std::size_t i = 0;
+    std::int64_t accepted = 0;
+    for (auto _ : state) {
+        const std::size_t k = i++ % grids.size();
+        job->KakuroGrid = loaded[k];  // the check works in place
+        std::int32_t status = -1;
+        job->SolveKakuroGrid(1, 1, infos[k], job->KakuroGrid, status);
+        accepted += status == 0;
+    }
+    state.counters["accepted"] = benchmark::Counter(static_cast<double>(accepted),
+                                                    benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_AcceptanceCheck)->Args({14, 20})->Args({24, 24})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
