@@ -182,8 +182,19 @@ TEST_F(SolveTabTest, BothEntryModesPaintTheLoadedPuzzle)
         Puzzle.PossStrsD[1] = "1,3";
         Puzzle.UsePossStrsD.fill(true);
         w.PossArr = {true, true, true, true};
+        Puzzle.NumStr[1][4] = keyboard ? "27" : "";
         w.UpdateSolve();
         const int s = grid->width() / Puzzle.nCols;
+        EditField* box = w.EditFieldCtl("SKedKey");
+        if (keyboard) {
+            // The typing box stands over the selected square with its text.
+            EXPECT_TRUE(box->isVisibleTo(&w));
+            EXPECT_EQ(box->Text(), "27");
+            EXPECT_EQ(CtlLeft(box), CtlLeft(grid) + 4 * s + 3);
+            EXPECT_EQ(box->width(), s - 6);
+            EXPECT_EQ(box->height(), w.EdHeight[2]);
+            EXPECT_EQ(box->maxLength(), 10);
+        }
         const std::string mode = keyboard ? "keyboard" : "mouse";
         const QImage image = Grab(grid, "grid-" + mode);
         Grab(w.Canvas("SKCanvasLeft"), "panel-" + mode);
