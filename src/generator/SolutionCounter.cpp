@@ -33,6 +33,24 @@ namespace {
 
 using Mask = uint16_t;
 
+// Bit counts and lowest bits of every digit mask: the counter asks for them in
+// its innermost loops, where a table beats the portable popcount.
+struct MaskTable {
+    std::array<uint8_t, 1024> count{};
+    std::array<int8_t, 1024> lowest{};
+    MaskTable() {
+        for (unsigned m = 0; m < 1024; ++m) {
+            count[m] = static_cast<uint8_t>(std::popcount(m));
+            lowest[m] = static_cast<int8_t>(m ? std::countr_zero(m) : -1);
+        }
+    }
+};
+
+const MaskTable kBits;
+
+inline int Bits(Mask m) { return kBits.count[m & 0x3FF]; }
+inline int Lowest(Mask m) { return kBits.lowest[m & 0x3FF]; }
+
 // Digit sets by size and sum: kSets[k][s] lists every set of k distinct digits
 // 0..9 whose digits add up to s.
 struct SetTable {
@@ -47,10 +65,7 @@ struct SetTable {
     }
 };
 
-const SetTable& Sets() {
-    static const SetTable table;
-    return table;
-}
+const SetTable kSets;
 
 struct RunInfo {
     int total = 0;
@@ -86,10 +101,15 @@ public:
 
     CountResult Count() {
         const Mask all = g_.zerosAllowed ? 0x3FF : 0x3FE;
-        std::vector<Mask> dom(square_.size(), all);
-        std::vector<int> queue;
-        for (size_t i = 0; i < runs_.size(); ++i) queue.push_back(static_cast<int>(i));
-        if (Propagate(dom, queue)) Search(dom);
+        // Each level decides one more square, so the depth never passes the
+        // square count; reserving it keeps references to levels valid.
+        levels_.reserve(square_.size() + 2);
+        std::vector<Mask>& dom = Level(0);
+        dom.assign(square_.size(), all);
+        queued_.assign(runs_.size(), 0);
+        queue_.clear();
+        for (size_t i = 0; i < runs_.size(); ++i) queue_.push_back(static_cast<int>(i));
+        if (Propagate(dom)) Search(0);
         if (aborted_) result_.solutions = -1;
         return result_;
     }
@@ -108,10 +128,19 @@ private:
 
     // Narrows every square of the queued runs to the digits that occur in some
     // digit set still able to complete the run; false on a contradiction.
-    bool Propagate(std::vector<Mask>& dom, std::vector<int>& queue) {
+    // The runs to visit are in queue_ on entry; it is empty again on return.
+    bool Propagate(std::vector<Mask>& dom) {
+        for (int q : queue_) queued_[q] = 1;
+        const bool ok = Narrow(dom);
+        for (int q : queue_) queued_[q] = 0;
+        queue_.clear();
+        return ok;
+    }
+
+    bool Narrow(std::vector<Mask>& dom) {
         const Mask all = g_.zerosAllowed ? 0x3FF : 0x3FE;
-        std::vector<uint8_t> queued(runs_.size(), 0);
-        for (int q : queue) queued[q] = 1;
+        std::vector<int>& queue = queue_;
+        std::vector<uint8_t>& queued = queued_;
         while (!queue.empty()) {
             const int ri = queue.back();
             queue.pop_back();
@@ -122,10 +151,10 @@ private:
             int open = 0;
             for (int cell : run.cells) {
                 const Mask m = dom[cell];
-                if (std::popcount(m) == 1) {
+                if (Bits(m) == 1) {
                     if (used & m) return false;
                     used |= m;
-                    sum += std::countr_zero(m);
+                    sum += Lowest(m);
                 } else {
                     ++open;
                 }
@@ -137,11 +166,11 @@ private:
             }
             if (rest < 0 || rest > 45) return false;
             Mask allowed = 0;
-            for (Mask set : Sets().sets[open][rest]) {
+            for (Mask set : kSets.sets[open][rest]) {
                 if ((set & used) || (set & ~all)) continue;
                 bool fits = true;
                 for (int cell : run.cells)
-                    if (std::popcount(dom[cell]) > 1 && !(dom[cell] & set)) {
+                    if (Bits(dom[cell]) > 1 && !(dom[cell] & set)) {
                         fits = false;
                         break;
                     }
@@ -150,7 +179,7 @@ private:
             if (!allowed) return false;
             for (int cell : run.cells) {
                 Mask& m = dom[cell];
-                if (std::popcount(m) == 1) continue;
+                if (Bits(m) == 1) continue;
                 const Mask narrowed = m & allowed;
                 if (narrowed == m) continue;
                 if (!narrowed) return false;
@@ -166,7 +195,13 @@ private:
     }
 
     // Returns true once the search must stop (enough solutions, or out of budget).
-    bool Search(const std::vector<Mask>& dom) {
+    std::vector<Mask>& Level(size_t depth) {
+        while (levels_.size() <= depth) levels_.emplace_back();
+        return levels_[depth];
+    }
+
+    bool Search(size_t depth) {
+        const std::vector<Mask>& dom = levels_[depth];
         if (maxNodes_ > 0 && result_.nodes >= maxNodes_) {
             aborted_ = true;
             return true;
@@ -175,7 +210,7 @@ private:
         int best = -1;
         int bestCount = 11;
         for (size_t i = 0; i < dom.size(); ++i) {
-            const int n = std::popcount(dom[i]);
+            const int n = Bits(dom[i]);
             if (n > 1 && n < bestCount) {
                 best = static_cast<int>(i);
                 bestCount = n;
@@ -186,18 +221,18 @@ private:
             if (++result_.solutions == 1) {
                 result_.first.assign(g_.black.size(), -1);
                 for (size_t i = 0; i < dom.size(); ++i)
-                    result_.first[square_[i]] = std::countr_zero(dom[i]);
+                    result_.first[square_[i]] = Lowest(dom[i]);
             }
             return result_.solutions >= limit_;
         }
         for (int d = 0; d < 10; ++d) {
             if (!(dom[best] & (1u << d))) continue;
-            std::vector<Mask> next = dom;
+            std::vector<Mask>& next = Level(depth + 1);
+            next = dom;
             next[best] = static_cast<Mask>(1u << d);
-            std::vector<int> queue;
             for (int r : runsOf_[best])
-                if (r >= 0) queue.push_back(r);
-            if (Propagate(next, queue) && Search(next)) return true;
+                if (r >= 0) queue_.push_back(r);
+            if (Propagate(next) && Search(depth + 1)) return true;
         }
         return false;
     }
@@ -211,6 +246,10 @@ private:
     std::vector<std::array<int, 2>> runsOf_;  // white cell -> across run, down run
     std::vector<RunInfo> runs_;
     CountResult result_;
+    // Search scratch: one domain array per depth, the run queue and its flags.
+    std::vector<std::vector<Mask>> levels_;
+    std::vector<int> queue_;
+    std::vector<uint8_t> queued_;
 };
 
 }  // namespace
