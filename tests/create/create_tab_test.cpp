@@ -254,6 +254,7 @@ TEST_F(CreateTabTest, CreateMakesAPlayableMediumPuzzle) {
     EXPECT_FALSE(w.PushButton("SKbnMain", 3)->isEnabled()) << "no undo history";
     EXPECT_TRUE(w.RadioButton("SKrbKeyMouse", 0)->isChecked());
     EXPECT_TRUE(Preferences.KeyboardMode);
+    EXPECT_GE(w.SelectedRow, 0) << "the first run is selected";
     EXPECT_EQ(w.MainTabs().Value(), 0);
     EXPECT_TRUE(w.MainTabs().isVisibleTo(&w));
 }
