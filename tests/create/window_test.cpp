@@ -262,3 +262,99 @@ TEST_F(CreateWindowTest, AJobAfterACancelledOneRunsNormally) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace createtest;
+
+// A print batch slot holds a puzzle whose runs add up to their totals.
+::testing::AssertionResult ValidPrintSlot(int page, int pos, int rows, int cols) {
+    const auto& black = Puzzle.PrintBlack[page][pos];
+    const auto& across = Puzzle.PrintAcross[page][pos];
+    const auto& down = Puzzle.PrintDown[page][pos];
+    int whites = 0;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            if (!black[r][c]) {
+                ++whites;
+                continue;
+            }
+            for (int dir = 0; dir < 2; ++dir) {
+                const int total = dir == 0 ? across[r][c] : down[r][c];
+                if (total == 0) continue;
+                int sum = 0, k = 1;
+                for (;; ++k) {
+                    const int rr = dir == 0 ? r : r + k;
+                    const int cc = dir == 0 ? c + k : c;
+                    if (rr >= rows || cc >= cols || black[rr][cc]) break;
+                    sum += across[rr][cc];
+                }
+                if (k < 2 || sum != total)
+                    return ::testing::AssertionFailure() << "bad run at " << r << "," << c;
+            }
+        }
+    }
+    if (whites == 0) return ::testing::AssertionFailure() << "empty slot";
+    return ::testing::AssertionSuccess();
+}
+
+class PrintBatchJob : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        wndMain();
+        wndMain().CreateCanceled = false;
+        Puzzle.PrintBlack = {};
+        Puzzle.PrintAcross = {};
+        Puzzle.PrintDown = {};
+        // A print batch: Medium 8 x 10, symmetrical, six to a page.
+        CreationRequest::Current() = {1, 7, 9, false, true, true};
+        Preferences.RndNum.Seed(7);
+    }
+    int RunBatch(int pages, int perPage) {
+        int maximum = -1;
+        WhileModal([&] {
+            if (!wndCreate::IsOpen()) return true;
+            maximum = std::max(maximum, wndCreate::Instance().Progress->maximum());
+            return false;
+        }, 2);
+        wndCreate::Instance().nPuzzlesPerPage = perPage;
+        wndCreate::Instance().nPages = pages;
+        wndCreate::Instance().ShowModalWithin(&wndMain());
+        return maximum;
+    }
+};
+
+TEST_F(PrintBatchJob, FillsEverySlotOfTheBatchAndLeavesTheCurrentPuzzle) {
+    const int rows = Puzzle.nRows;
+    const int maximum = RunBatch(2, 6);
+    ASSERT_FALSE(wndMain().CreateCanceled);
+    EXPECT_EQ(maximum, 100 * 4 * 2 * 6);
+    for (int page = 1; page <= 2; ++page)
+        for (int pos = 1; pos <= 6; ++pos)
+            EXPECT_TRUE(ValidPrintSlot(page, pos, 8, 10)) << page << "/" << pos;
+    EXPECT_TRUE(Puzzle.PrintBlack[3][1][1][1] == false) << "slots beyond the job untouched";
+    EXPECT_EQ(Puzzle.nRows, rows);
+}
+
+TEST_F(PrintBatchJob, CancelledBatchCommitsNothing) {
+    // Cancel once three puzzles of the batch have been accepted.
+    bool pressed = false;
+    WhileModal([&] {
+        if (!wndCreate::IsOpen() || wndCreate::Instance().Progress->value() < 3 * 400) return false;
+        wndCreate::Instance().bnCancel->click();
+        pressed = true;
+        return true;
+    }, 1);
+    wndCreate::Instance().nPuzzlesPerPage = 6;
+    wndCreate::Instance().nPages = 5;
+    wndCreate::Instance().ShowModalWithin(&wndMain());
+    ASSERT_TRUE(pressed);
+    EXPECT_TRUE(wndMain().CreateCanceled);
+    for (int page = 1; page <= 5; ++page)
+        for (int pos = 1; pos <= 6; ++pos)
+            for (int r = 0; r < 8; ++r)
+                for (int c = 0; c < 10; ++c) ASSERT_FALSE(Puzzle.PrintBlack[page][pos][r][c]);
+}
+
+}  // namespace
