@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMetaObject>
+#include <QPushButton>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
@@ -56,6 +58,18 @@ public:
 inline void UntilCancelled(const std::atomic<bool>& cancel) {
     for (int i = 0; i < 20000 && !cancel.load(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// From the worker: presses the window's Cancel on the interface thread and
+// waits until it has been pressed.
+inline void PressCancelOnInterfaceThread(bool* pressedWhileOpen) {
+    QMetaObject::invokeMethod(
+        qApp,
+        [pressedWhileOpen] {
+            *pressedWhileOpen = wndCreate::IsOpen() && wndCreate::Instance().isVisible();
+            if (wndCreate::IsOpen()) wndCreate::Instance().bnCancel->click();
+        },
+        Qt::BlockingQueuedConnection);
 }
 
 // Runs `step` on the interface thread every few milliseconds while a modal

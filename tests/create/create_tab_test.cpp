@@ -331,32 +331,26 @@ TEST_F(CreateTabTest, CancelAfterTheLastHandOverKeepsTheOldPuzzleWhole) {
     Preferences.nCols = 10;
     Preferences.Difficulty = 1;
     w.UpdateCreateNew();
-    // The real generator, watched: Cancel comes in the pause after its last step.
-    auto ended = std::make_shared<std::atomic<bool>>(false);
-    wndCreate::SetWorkFactory([ended](const wndCreate& win) -> std::unique_ptr<CreationWork> {
+    // The real generator; Cancel comes after its last step, in the pause.
+    bool pressedWhileOpen = false;
+    wndCreate::SetWorkFactory([&](const wndCreate& win) -> std::unique_ptr<CreationWork> {
         struct Watched : CreationWork {
             std::unique_ptr<CreationWork> inner;
-            std::shared_ptr<std::atomic<bool>> ended;
+            bool* pressed = nullptr;
             void Run(const std::atomic<bool>& c, CreationProgress& p) override {
                 inner->Run(c, p);
-                *ended = true;
+                PressCancelOnInterfaceThread(pressed);
             }
             void Commit() override { inner->Commit(); }
             std::string Failure() const override { return inner->Failure(); }
         };
-        auto w = std::make_unique<Watched>();
-        w->inner = wndCreate::GeneratorWork(win);
-        w->ended = ended;
-        return w;
+        auto x = std::make_unique<Watched>();
+        x->inner = wndCreate::GeneratorWork(win);
+        x->pressed = &pressedWhileOpen;
+        return x;
     });
-    WhileModal(
-        [ended] {
-            if (!*ended) return false;
-            wndCreate::Instance().bnCancel->click();
-            return true;
-        },
-        1);
     w.PushButton("CKbnCreate")->click();
+    ASSERT_TRUE(pressedWhileOpen);
     EXPECT_TRUE(w.CreateCanceled);
     EXPECT_EQ(Puzzle.nCols, 8) << "the old puzzle stays";
     EXPECT_EQ(Puzzle.Large[1][1], 1);

@@ -170,19 +170,13 @@ TEST_F(CreateWindowTest, CancelTwiceActsOnceAndNeverClosesAtThePress) {
 TEST_F(CreateWindowTest, CancelDuringThePauseKeepsTheResultOut) {
     auto work = std::make_shared<ScriptedWork>();
     int commits = 0;
+    bool pressedWhileOpen = false;
+    // The job's last step is done; Cancel comes before the pause ends.
+    work->run = [&](const std::atomic<bool>&, CreationProgress&) { PressCancelOnInterfaceThread(&pressedWhileOpen); };
     work->commit = [&] { ++commits; };
     UseWork(work);
-    bool pressedInPause = false;
-    WhileModal(
-        [&] {
-            if (!work->runEnded) return false;
-            pressedInPause = wndCreate::IsOpen();
-            wndCreate::Instance().bnCancel->click();
-            return true;
-        },
-        1);
     RunJob();
-    ASSERT_TRUE(pressedInPause);
+    ASSERT_TRUE(pressedWhileOpen);
     EXPECT_TRUE(wndMain().CreateCanceled);
     EXPECT_EQ(commits, 0) << "a job cancelled after its last hand-over commits nothing";
 }
