@@ -21,7 +21,7 @@ std::uint64_t SplitMix(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
-// Squares of the walk's counter: a unique puzzle settles in a few hundred
+// Node budget of the walk's counter: a unique puzzle settles in far fewer
 // nodes, so a budget this size only cuts off hopeless candidates.
 constexpr long long kCountBudget = 200000;
 constexpr int kMovesPerFilling = 400;
