@@ -4,12 +4,14 @@
 // slow-labelled killer_store_full test runs them on every text.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
 #include <string>
 
 #include "KillerPuzzles.h"
 #include "generator/StoredPuzzle.h"
 #include "make-killer/KillerCheck.h"
+#include "make-killer/KillerMaker.h"
 #include "model/KakuroTables.h"
 #include "model/Puzzle.h"
 
@@ -77,5 +79,24 @@ TEST_F(StoreFixture, TheLoadersFillTheTableTheReaderReads) {
                 ASSERT_EQ(TPuzzle::KillerPuzz(c.sizeClass, z, static_cast<int>(i) + 1), texts[i]);
             EXPECT_EQ(TPuzzle::KillerPuzz(c.sizeClass, z, 0), "");
         }
+    }
+}
+
+TEST_F(StoreFixture, EntriesAreMadeAgainFromTheirOwnSeeds) {
+    // A few quick entries; a difference means that the layout or filling steps
+    // have changed since the store was made, and make-killer must be run again.
+    struct Case {
+        int sizeClass, rows, cols, zeroIdx, number;
+    };
+    const Case cases[] = {{0, 8, 8, 0, 1}, {0, 8, 8, 1, 250}, {5, 10, 10, 1, 17}, {2, 8, 12, 0, 99}};
+    const std::atomic<bool> stop{false};
+    for (const Case& c : cases) {
+        const auto texts = CorvaneData::KillerPuzzleTexts(c.sizeClass, c.zeroIdx);
+        ASSERT_GE(texts.size(), static_cast<size_t>(c.number));
+        const auto made = KillerMaker::MakeEntry(c.sizeClass, c.rows, c.cols, c.zeroIdx, c.number, stop);
+        ASSERT_TRUE(made.ok);
+        EXPECT_EQ(made.text, texts[c.number - 1])
+            << "class " << c.sizeClass << " zero index " << c.zeroIdx << " number " << c.number
+            << ": the generator no longer makes the stored puzzle from its seed; run make-killer again";
     }
 }
