@@ -41,9 +41,6 @@ void MainWindow::DestroyInstance() {
 
 MainWindow::MainWindow() : QWidget(nullptr), registry_(this) {
     instance = this;
-    SaveSmall.resize(kUndoSlots);
-    SaveLarge.resize(kUndoSlots);
-    SaveNumStr.resize(kUndoSlots);
     PuzzlePaused = false;
     OldTab = -1;
     // The window is designed without live resize: while the user drags its

@@ -193,14 +193,9 @@ public:
     int CircleRadius = 0;
     int TempInt = 0;
 
-    // Undo history: snapshots 0..1000 of the 24 x 24 squares, allocated once.
+    // Undo: the snapshots themselves live in the Solve tab's own history;
+    // the window keeps their count and the entry mode of each slot.
     static constexpr int kUndoSlots = 1001;
-    using SquaresSmall = std::array<std::array<std::array<bool, 10>, 24>, 24>;
-    using SquaresInt = std::array<std::array<int, 24>, 24>;
-    using SquaresStr = std::array<std::array<std::string, 24>, 24>;
-    std::vector<SquaresSmall> SaveSmall;  // [snapshot][row][col][digit]
-    std::vector<SquaresInt> SaveLarge;    // [snapshot][row][col]
-    std::vector<SquaresStr> SaveNumStr;   // [snapshot][row][col]
     std::array<bool, kUndoSlots> SaveKey{};
     int SaveIdx = 0;
 
