@@ -447,25 +447,27 @@ QLabel* MainWindow::StaticText(std::string_view n, int i) const { return Typed<Q
 
 // The layer's own control classes carry no Q_OBJECT, so these check the
 // registered kind instead of casting through the meta-object system.
+namespace {
+template <typename T>
+T* OfKind(const ControlRegistry& registry, std::string_view name, int index, ControlKind kind,
+          const char* what) {
+    const ControlEntry* e = registry.Find(name, index);
+    if (!e || e->kind != kind) throw std::logic_error("no " + std::string(what) + " " + std::string(name));
+    return static_cast<T*>(e->object);
+}
+}  // namespace
+
 EditField* MainWindow::EditFieldCtl(std::string_view n, int i) const {
-    const ControlEntry* e = registry_.Find(n, i);
-    if (!e || e->kind != ControlKind::EditField) throw std::logic_error("no edit field " + std::string(n));
-    return static_cast<EditField*>(e->object);
+    return OfKind<EditField>(registry_, n, i, ControlKind::EditField, "edit field");
 }
 CanvasControl* MainWindow::Canvas(std::string_view n, int i) const {
-    const ControlEntry* e = registry_.Find(n, i);
-    if (!e || e->kind != ControlKind::Canvas) throw std::logic_error("no canvas " + std::string(n));
-    return static_cast<CanvasControl*>(e->object);
+    return OfKind<CanvasControl>(registry_, n, i, ControlKind::Canvas, "canvas");
 }
 RectangleControl* MainWindow::Rectangle(std::string_view n, int i) const {
-    const ControlEntry* e = registry_.Find(n, i);
-    if (!e || e->kind != ControlKind::Rectangle) throw std::logic_error("no rectangle " + std::string(n));
-    return static_cast<RectangleControl*>(e->object);
+    return OfKind<RectangleControl>(registry_, n, i, ControlKind::Rectangle, "rectangle");
 }
 UpDownArrows* MainWindow::UpDown(std::string_view n, int i) const {
-    const ControlEntry* e = registry_.Find(n, i);
-    if (!e || e->kind != ControlKind::UpDownArrows) throw std::logic_error("no arrows " + std::string(n));
-    return static_cast<UpDownArrows*>(e->object);
+    return OfKind<UpDownArrows>(registry_, n, i, ControlKind::UpDownArrows, "arrows");
 }
 
 // ---------------------------------------------------------------- window frame
