@@ -165,7 +165,9 @@ TEST_F(MainWindowTest, EveryControlHasItsNameIndexKindCaptionAndParent) {
         EXPECT_EQ(e->tabPanelIndex, row.page);
         if (row.kind == K::Timer) continue;
         // Captions as created; the layout methods fill the edit fields later.
-        if (row.kind != K::EditField) EXPECT_EQ(e->Caption(), row.caption);
+        if (row.kind != K::EditField) {
+            EXPECT_EQ(e->Caption(), row.caption);
+        }
         // The widget lies on its parent control (or the parent's page).
         QWidget* parentWidget = e->Widget()->parentWidget();
         if (row.page == 0) {
