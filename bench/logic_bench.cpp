@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RandomGrids.h"
+#include "WorkingGrid.h"
 #include "generator/GeneratorJob.h"
 #include "model/KakuroTables.h"
 #include "model/Puzzle.h"
@@ -25,32 +26,6 @@ std::vector<RandomPuzzle> Grids(int rows, int cols, unsigned seed, int count) {
         if (MakeRandomPuzzle(rng, rows, cols, false, shares[out.size() % 2], p)) out.push_back(p);
     }
     return out;
-}
-
-void LoadWorkingGrid(const Solver::ManualGrid& g, KakuroCreate::TKakuroGrid& grid,
-                     KakuroCreate::TPuzzleInfo& info) {
-    info.Difficulty = 3;
-    info.LastRow = static_cast<std::int8_t>(g.nRows - 1);
-    info.LastCol = static_cast<std::int8_t>(g.nCols - 1);
-    for (int r = 0; r < g.nRows; ++r)
-        for (int c = 0, head = 0; c < g.nCols; ++c) {
-            auto& sq = grid[r][c];
-            sq.Colour = g.Black[r][c] ? 1 : 2;
-            if (g.Black[r][c]) {
-                head = c;
-                sq.Total.Set(0, g.Across[r][c] < 0 ? 0 : g.Across[r][c]);
-                sq.Total.Set(1, g.Down[r][c] < 0 ? 0 : g.Down[r][c]);
-                sq.SeqNr.Set(0, g.SeqAcross[r][c]);
-                sq.SeqNr.Set(1, g.SeqDown[r][c]);
-            } else {
-                sq.StartCol = static_cast<std::int8_t>(head);
-            }
-        }
-    for (int c = 0; c < g.nCols; ++c)
-        for (int r = 0, head = 0; r < g.nRows; ++r) {
-            if (g.Black[r][c]) head = r;
-            else grid[r][c].StartRow = static_cast<std::int8_t>(head);
-        }
 }
 
 void BM_GridSolvable(benchmark::State& state) {
@@ -80,7 +55,7 @@ void BM_AcceptanceCheck(benchmark::State& state) {
     job->Target = target.get();
     std::vector<KakuroCreate::TKakuroGrid> loaded(grids.size());
     std::vector<KakuroCreate::TPuzzleInfo> infos(grids.size());
-    for (std::size_t k = 0; k < grids.size(); ++k) LoadWorkingGrid(grids[k].grid, loaded[k], infos[k]);
+    for (std::size_t k = 0; k < grids.size(); ++k) infos[k] = LoadWorkingGrid(grids[k].grid, false, loaded[k]);
     std::size_t i = 0;
     std::int64_t accepted = 0;
     for (auto _ : state) {
