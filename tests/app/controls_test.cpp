@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "TempHome.h"
 #include "app/MainWindow.h"
 #include "model/Preferences.h"
 #include "model/Puzzle.h"
@@ -135,10 +136,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         MainWindow::DestroyInstance();
-        home_ = std::filesystem::temp_directory_path() /
-                ("corvane-controls-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(home_);
-        ::setenv("HOME", home_.c_str(), 1);
+        home_ = UseFreshHome("corvane-controls");
         Preferences.Init();
         Preferences.ProgramOK = false;
         w_ = &wndMain();

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "MainWindowTest.h"
 #include "app/Graphics.h"
 #include "app/MainWindow.h"
 #include "model/Preferences.h"
@@ -76,28 +77,18 @@ void MakePuzzle(bool useTimer, int timeUsed, int firstDigit = 1) {
     Puzzle.TimeUsed = timeUsed;
 }
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public FreshMainWindowTest<ScriptedUser> {
 protected:
+    ShellTest() : FreshMainWindowTest("corvane-shell") {}
     void SetUp() override {
-        MainWindow::DestroyInstance();
-        home_ = fs::temp_directory_path() /
-                ("corvane-shell-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(home_);
-        fs::create_directories(home_);
-        ::setenv("HOME", home_.c_str(), 1);
-        Preferences.Init();
-        Preferences.ProgramOK = false;
+        FreshMainWindowTest::SetUp();
         Puzzle.UseTimer = false;
         Puzzle.TimerStopped = false;
-        InstallUserInterface(&user_);
         SetHintsTabSelector([this](int page) { helpPages_.push_back(page); });
     }
     void TearDown() override {
-        MainWindow::DestroyInstance();
-        InstallUserInterface(nullptr);
+        FreshMainWindowTest::TearDown();
         SetHintsTabSelector({});
-        fs::remove_all(home_);
     }
 
     fs::path PreferencesPath() const {
@@ -122,9 +113,7 @@ protected:
         return path;
     }
 
-    ScriptedUser user_;
     std::vector<int> helpPages_;
-    fs::path home_;
 };
 
 // ------------------------------------------------------------ start-up

@@ -18,6 +18,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "MainWindowTest.h"
 #include "app/MainWindow.h"
 #include "create/CreateWindow.h"
 #include "create/CreationWork.h"
@@ -87,32 +88,19 @@ inline void WhileModal(std::function<bool()> step, int everyMs = 5) {
 }
 
 // A main window opened in a fresh temporary home folder.
-class MainWindowFixture : public ::testing::Test {
+class MainWindowFixture : public FreshMainWindowTest<QuietUser> {
 protected:
+    MainWindowFixture() : FreshMainWindowTest("corvane-create") {}
     void SetUp() override {
-        MainWindow::DestroyInstance();
-        home_ = std::filesystem::temp_directory_path() /
-                ("corvane-create-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(home_);
-        std::filesystem::create_directories(home_);
-        ::setenv("HOME", home_.c_str(), 1);
-        Preferences.Init();
-        Preferences.ProgramOK = false;
+        FreshMainWindowTest::SetUp();
         Puzzle.nRows = 0;
         Puzzle.UseTimer = false;
         Puzzle.TimerStopped = false;
-        InstallUserInterface(&user_);
     }
     void TearDown() override {
         wndCreate::SetWorkFactory({});
-        MainWindow::DestroyInstance();
-        InstallUserInterface(nullptr);
-        std::filesystem::remove_all(home_);
+        FreshMainWindowTest::TearDown();
     }
-
-    QuietUser user_;
-    std::filesystem::path home_;
 };
 
 }  // namespace createtest

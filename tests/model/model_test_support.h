@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "TempHome.h"
 #include "model/KakuroTables.h"
 #include "model/Preferences.h"
 #include "model/Puzzle.h"
@@ -64,11 +65,7 @@ protected:
         InstallUserInterface(&ui);
         const char* oldHome = std::getenv("HOME");
         if (oldHome != nullptr) savedHome = oldHome;
-        std::random_device rd;
-        home = std::filesystem::temp_directory_path() /
-               ("corvane-model-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-        std::filesystem::create_directories(home);
-        setenv("HOME", home.c_str(), 1);
+        home = UseFreshHome("corvane-model");
     }
     void TearDown() override {
         InstallUserInterface(nullptr);

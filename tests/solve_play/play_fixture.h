@@ -25,6 +25,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "MainWindowTest.h"
 #include "app/MainWindow.h"
 #include "model/KakuroTables.h"
 #include "model/Preferences.h"
@@ -77,22 +78,14 @@ inline void LoadFixturePuzzle(int zeroIdx = 1, bool useTimer = true) {
     Puzzle.TimeUsed = 0;
 }
 
-class PlayTest : public ::testing::Test {
+class PlayTest : public FreshMainWindowTest<ScriptedUser> {
 public:
+    PlayTest() : FreshMainWindowTest("corvane-play") {}
+
     void SetUp() override {
-        MainWindow::DestroyInstance();
-        namespace fs = std::filesystem;
-        home_ = fs::temp_directory_path() /
-                ("corvane-play-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(home_);
-        fs::create_directories(home_);
-        ::setenv("HOME", home_.c_str(), 1);
-        Preferences.Init();
-        Preferences.ProgramOK = false;
+        FreshMainWindowTest::SetUp();
         Puzzle.nRows = 0;
         Puzzle.UseTimer = false;
-        InstallUserInterface(&user_);
         SetHintsTabSelector([this](int page) { hintsTabs_.push_back(page); });
         SolveServices() = {};
         SolveServices().selectHelpTab = [this](int page) { hintsTabs_.push_back(page); };
@@ -103,11 +96,9 @@ public:
     }
 
     void TearDown() override {
-        MainWindow::DestroyInstance();
-        InstallUserInterface(nullptr);
+        FreshMainWindowTest::TearDown();
         SetHintsTabSelector({});
         SolveServices() = {};
-        std::filesystem::remove_all(home_);
     }
 
     // Puts the fixture puzzle on the Solve tab in the given entry mode, with
@@ -176,9 +167,7 @@ public:
         if (!Key("\b")) Box()->backspace();
     }
 
-    ScriptedUser user_;
     std::vector<int> hintsTabs_;
-    std::filesystem::path home_;
     MainWindow* w_ = nullptr;
 };
 

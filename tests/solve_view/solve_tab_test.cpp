@@ -12,6 +12,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "MainWindowTest.h"
 #include "app/MainWindow.h"
 #include "model/Preferences.h"
 #include "model/Puzzle.h"
@@ -45,27 +46,9 @@ private:
     }
 };
 
-class SolveTabTest : public ::testing::Test {
+class SolveTabTest : public FreshMainWindowTest<FileUser> {
 protected:
-    void SetUp() override
-    {
-        MainWindow::DestroyInstance();
-        home_ = fs::temp_directory_path() /
-                ("corvane-view-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(home_);
-        fs::create_directories(home_);
-        ::setenv("HOME", home_.c_str(), 1);
-        Preferences.Init();
-        Preferences.ProgramOK = false;
-        InstallUserInterface(&user_);
-    }
-    void TearDown() override
-    {
-        MainWindow::DestroyInstance();
-        InstallUserInterface(nullptr);
-        fs::remove_all(home_);
-    }
+    SolveTabTest() : FreshMainWindowTest("corvane-view") {}
 
     // A 10 x 12 puzzle file (9 x 11 playable), written and loaded through the
     // "Load from file" tab.
@@ -101,9 +84,6 @@ protected:
             image.save(QString::fromStdString(std::string(dir) + "/" + name + ".png"));
         return image;
     }
-
-    FileUser user_;
-    fs::path home_;
 };
 
 unsigned Rgb(const QImage& image, int x, int y)
