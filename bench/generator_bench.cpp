@@ -81,11 +81,7 @@ void GeneratePuzzle(benchmark::State& state, Request q) {
             auto job = std::make_unique<GeneratorJob>();
             job->Target = puzzle.get();
             CreationRequest request;
-            request.Info.Difficulty = static_cast<std::int8_t>(q.difficulty);
-            request.Info.LastRow = static_cast<std::int8_t>(q.rows - 1);
-            request.Info.LastCol = static_cast<std::int8_t>(q.cols - 1);
-            request.Info.ZerosAllowed = q.zeros;
-            request.Info.Symmetrical = q.symmetrical;
+            request.Info = RequestInfo(q.difficulty, q.rows - 1, q.cols - 1, q.zeros, q.symmetrical);
             TRandom rnd;
             rnd.Seed(static_cast<std::uint32_t>(s * 7877));
             std::atomic<bool> cancel{false};
@@ -123,7 +119,7 @@ std::vector<std::pair<std::string, Request>> Requests() {
             };
             for (int rows = 8; rows <= 14; rows += 2) {
                 for (int cols = rows; cols <= rows + 6; cols += 2) {
-                    add(rows, cols, !((rows == 8 && cols == 8) || (d == 0 && rows == 8 && cols == 10)), "create");
+                    add(rows, cols, SymmetricalFor(d, rows - 1, cols - 1), "create");
                 }
             }
             // The print tab asks 8 x 10, 12 x 12 and 12 x 20, always symmetrical;

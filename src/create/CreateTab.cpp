@@ -11,6 +11,7 @@
 #include "create/CreationRequest.h"
 #include "create/HintsAccess.h"
 #include "create/SizePicker.h"
+#include "generator/CreationJob.h"
 #include "model/Preferences.h"
 #include "model/Puzzle.h"
 
@@ -143,7 +144,7 @@ void MainWindow::CKbnCreate_Action() {
     req.lastCol = Preferences.nCols - 1;
     req.lastRow = Preferences.nRows - 1;
     req.zerosAllowed = Preferences.ZerosAllowed;
-    req.symmetrical = CreationRequest::SymmetricalFor(req.difficulty, req.lastRow, req.lastCol);
+    req.symmetrical = KakuroCreate::SymmetricalFor(req.difficulty, req.lastRow, req.lastCol);
     req.forPrint = false;
     wndCreate::Instance().nPuzzlesPerPage = 1;
     wndCreate::Instance().nPages = 1;

@@ -16,8 +16,4 @@ struct Request {
 // The one pending request; user-interface thread only.
 Request& Current();
 
-// Symmetry as the Create tab and "New puzzle" ask for it: none for 8 x 8 at
-// any difficulty and for an Easy 8 x 10, point symmetry otherwise.
-bool SymmetricalFor(int difficulty, int lastRow, int lastCol);
-
 }  // namespace CreationRequest

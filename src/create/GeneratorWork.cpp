@@ -55,22 +55,11 @@ private:
     QObject* ui_;
 };
 
-bool HasWhiteSquare(const AcceptedPuzzle& p) {
-    for (int r = 1; r <= p.Info.LastRow && r < kGridSize; ++r)
-        for (int c = 1; c <= p.Info.LastCol && c < kGridSize; ++c)
-            if (p.Grid[r][c].Colour == 2) return true;
-    return false;
-}
-
 class GeneratorCreationWork final : public CreationWork {
 public:
     GeneratorCreationWork(const CreationRequest::Request& req, int nPages, int nPerPage, QObject* ui)
         : ui_(ui), job_(std::make_unique<GeneratorJob>()) {
-        request_.Info.Difficulty = static_cast<std::int8_t>(req.difficulty);
-        request_.Info.LastRow = static_cast<std::int8_t>(req.lastRow);
-        request_.Info.LastCol = static_cast<std::int8_t>(req.lastCol);
-        request_.Info.ZerosAllowed = req.zerosAllowed;
-        request_.Info.Symmetrical = req.symmetrical;
+        request_.Info = RequestInfo(req.difficulty, req.lastRow, req.lastCol, req.zerosAllowed, req.symmetrical);
         request_.ForPrint = req.forPrint;
         request_.nPages = nPages;
         request_.nPuzzlesPerPage = nPerPage;
@@ -95,7 +84,7 @@ public:
             case CreationOutcome::Finished:
                 // A store without puzzles of this size reads as a grid without
                 // a white square: that is no puzzle to hand to the player.
-                if (accepted_ && (!accepted_->Filled || !HasWhiteSquare(*accepted_)))
+                if (accepted_ && (!accepted_->Filled || !HasWhiteSquare(accepted_->Info, accepted_->Grid)))
                     failure_ = "No puzzle of this kind could be made.";
                 break;
             case CreationOutcome::Cancelled:

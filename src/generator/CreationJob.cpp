@@ -24,6 +24,31 @@ void GeneratorSteps::Accept(std::int32_t page, std::int32_t index, TPuzzleInfo i
 
 bool GeneratorSteps::StoredPuzzle(TPuzzleInfo info, TKakuroGrid& grid) { return GetNewPuzzle(info, grid); }
 
+TPuzzleInfo RequestInfo(int difficulty, int lastRow, int lastCol, bool zerosAllowed, bool symmetrical) {
+    TPuzzleInfo info{};
+    info.Difficulty = static_cast<std::int8_t>(difficulty);
+    info.LastRow = static_cast<std::int8_t>(lastRow);
+    info.LastCol = static_cast<std::int8_t>(lastCol);
+    info.ZerosAllowed = zerosAllowed;
+    info.Symmetrical = symmetrical;
+    return info;
+}
+
+bool SymmetricalFor(int difficulty, int lastRow, int lastCol) {
+    if (lastRow == 7 && lastCol == 7) return false;
+    if (difficulty == 0 && lastRow == 7 && lastCol == 9) return false;
+    return true;
+}
+
+bool HasWhiteSquare(const TPuzzleInfo& info, const TKakuroGrid& grid) {
+    for (int r = 1; r <= info.LastRow && r < kGridSize; ++r) {
+        for (int c = 1; c <= info.LastCol && c < kGridSize; ++c) {
+            if (grid[r][c].Colour == 2) return true;
+        }
+    }
+    return false;
+}
+
 bool RequestOffered(const CreationRequest& request, std::string& why) {
     const TPuzzleInfo& info = request.Info;
     const int rows = info.LastRow + 1;
@@ -48,15 +73,6 @@ bool RequestOffered(const CreationRequest& request, std::string& why) {
 }
 
 namespace {
-
-bool HasWhiteSquare(const TPuzzleInfo& info, const TKakuroGrid& grid) {
-    for (int r = 1; r <= info.LastRow; ++r) {
-        for (int c = 1; c <= info.LastCol; ++c) {
-            if (grid[r][c].Colour == 2) return true;
-        }
-    }
-    return false;
-}
 
 // The progress value of the job and the filling attempts of its puzzle.
 class ProgressState {

@@ -85,6 +85,17 @@ private:
     Filler filler_;
 };
 
+// The request record of one puzzle; the size counts the border.
+TPuzzleInfo RequestInfo(int difficulty, int lastRow, int lastCol, bool zerosAllowed, bool symmetrical);
+
+// Symmetry as the Create tab and "New puzzle" ask for it: none for 8 x 8 at
+// any difficulty and for an Easy 8 x 10, point symmetry otherwise. The print
+// tab always asks for symmetry.
+bool SymmetricalFor(int difficulty, int lastRow, int lastCol);
+
+// Whether the playing area of the grid holds a white square.
+bool HasWhiteSquare(const TPuzzleInfo& info, const TKakuroGrid& grid);
+
 // Whether the program offers this request (a Create-tab size, or a print size,
 // with a difficulty from Easy to Killer); when not, `why` says so.
 bool RequestOffered(const CreationRequest& request, std::string& why);

@@ -1,5 +1,7 @@
 #include "solve/NewPuzzleRequest.h"
 
+#include "generator/CreationJob.h"
+
 namespace SolvePlay {
 
 bool SizeOffered(int rows, int cols) {
@@ -25,8 +27,7 @@ std::optional<NewPuzzleJob> NewPuzzleRequestFor(int puzzleDifficulty, int rows, 
     job.lastRow = rows - 1;
     job.lastCol = cols - 1;
     job.zerosAllowed = zeroIdx == 0;
-    job.symmetrical = !((job.lastRow == 7 && job.lastCol == 7) ||
-                        (job.difficulty == 0 && job.lastRow == 7 && job.lastCol == 9));
+    job.symmetrical = KakuroCreate::SymmetricalFor(job.difficulty, job.lastRow, job.lastCol);
     return job;
 }
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "create/CreationLabels.h"
-#include "create/CreationRequest.h"
+#include "generator/CreationJob.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ TEST(CreationRequest, Symmetry) {
         {0, 7, 11, true}, {0, 9, 9, true},  {3, 13, 19, true}, {-1, 7, 7, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CreationRequest::SymmetricalFor(c.difficulty, c.lastRow, c.lastCol), c.symmetrical)
+        EXPECT_EQ(KakuroCreate::SymmetricalFor(c.difficulty, c.lastRow, c.lastCol), c.symmetrical)
             << c.difficulty << " " << c.lastRow << " " << c.lastCol;
 }
 

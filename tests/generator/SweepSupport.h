@@ -34,8 +34,7 @@ inline std::vector<Request> OfferedRequests() {
         for (int d = 0; d <= 3; ++d) {
             for (int rows = 8; rows <= 14; rows += 2) {
                 for (int cols = rows; cols <= rows + 6; cols += 2) {
-                    const bool sym = !((rows == 8 && cols == 8) || (d == 0 && rows == 8 && cols == 10));
-                    v.push_back({rows, cols, d, zeros == 1, sym});
+                    v.push_back({rows, cols, d, zeros == 1, SymmetricalFor(d, rows - 1, cols - 1)});
                 }
             }
             if (d == 0) v.push_back({8, 10, d, zeros == 1, true});
@@ -62,11 +61,7 @@ inline Made Make(const Request& q, std::uint32_t seed) {
     auto job = std::make_unique<GeneratorJob>();
     job->Target = m.puzzle.get();
     CreationRequest request;
-    request.Info.Difficulty = static_cast<std::int8_t>(q.difficulty);
-    request.Info.LastRow = static_cast<std::int8_t>(q.rows - 1);
-    request.Info.LastCol = static_cast<std::int8_t>(q.cols - 1);
-    request.Info.ZerosAllowed = q.zeros;
-    request.Info.Symmetrical = q.symmetrical;
+    request.Info = RequestInfo(q.difficulty, q.rows - 1, q.cols - 1, q.zeros, q.symmetrical);
     TRandom rnd;
     rnd.Seed(seed);
     std::atomic<bool> cancel{false};

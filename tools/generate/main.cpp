@@ -110,13 +110,12 @@ int main(int argc, char** argv) {
 
     KakuroCreate::BuildFixedTables();
     KakuroCreate::CreationRequest request;
-    request.Info.Difficulty = static_cast<std::int8_t>(difficulty);
-    request.Info.LastRow = static_cast<std::int8_t>(rows - 1);
-    request.Info.LastCol = static_cast<std::int8_t>(cols - 1);
-    request.Info.ZerosAllowed = zeros;
-    // As the Create tab asks: 8 x 8, and Easy 8 x 10, without symmetry.
-    request.Info.Symmetrical = symmetrical >= 0 ? symmetrical == 1
-                                                : !((rows == 8 && cols == 8) || (difficulty == 0 && rows == 8 && cols == 10));
+    // Without --symmetrical, as the Create tab asks.
+    const int lastRow = static_cast<int>(rows - 1);
+    const int lastCol = static_cast<int>(cols - 1);
+    request.Info = KakuroCreate::RequestInfo(
+        difficulty, lastRow, lastCol, zeros,
+        symmetrical >= 0 ? symmetrical == 1 : KakuroCreate::SymmetricalFor(difficulty, lastRow, lastCol));
 
     auto target = std::make_unique<TPuzzle>();
     for (long long i = 0; i < count; ++i) {
