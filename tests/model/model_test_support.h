@@ -83,6 +83,23 @@ protected:
     std::optional<std::string> savedHome;
 };
 
+// Every field of every square of the current puzzle, for comparing grids.
+inline std::string SquaresText() {
+    std::string s;
+    for (int r = 0; r < Puzzle.nRows; ++r) {
+        for (int c = 0; c < Puzzle.nCols; ++c) {
+            s += std::to_string(Puzzle.Black[r][c]) + "," + std::to_string(Puzzle.Across[r][c]) + "," +
+                 std::to_string(Puzzle.Down[r][c]) + "," + std::to_string(Puzzle.SeqAcross[r][c]) + "," +
+                 std::to_string(Puzzle.SeqDown[r][c]) + "," + std::to_string(Puzzle.StartRow[r][c]) + "," +
+                 std::to_string(Puzzle.StartCol[r][c]) + "," + std::to_string(Puzzle.Large[r][c]) + "," +
+                 Puzzle.NumStr[r][c] + ",";
+            for (bool m : Puzzle.Small[r][c]) s += m ? '1' : '0';
+            s += ';';
+        }
+    }
+    return s;
+}
+
 // A small valid puzzle built through the manual builder: rows x cols with the
 // given solution text, difficulty 1, keyboard-neutral entries.
 inline void MakePuzzle(const std::string& solution, int rows, int cols, int zeroIdx = 1) {

@@ -103,22 +103,10 @@ std::string SettingsText() {
 }
 
 std::string PuzzleText() {
-    std::string s = std::to_string(Puzzle.Difficulty) + "/" + std::to_string(Puzzle.nRows) + "/" +
-                    std::to_string(Puzzle.nCols) + "/" + std::to_string(Puzzle.TimeUsed) + "/" +
-                    std::to_string(Puzzle.UseTimer) + "/" + std::to_string(Puzzle.ZeroIdx) + "/" +
-                    std::to_string(Puzzle.OmitNo) + "|";
-    for (int r = 0; r < Puzzle.nRows; ++r) {
-        for (int c = 0; c < Puzzle.nCols; ++c) {
-            s += std::to_string(Puzzle.Black[r][c]) + std::to_string(Puzzle.Across[r][c]) + "," +
-                 std::to_string(Puzzle.Down[r][c]) + "," + std::to_string(Puzzle.SeqAcross[r][c]) + "," +
-                 std::to_string(Puzzle.SeqDown[r][c]) + "," + std::to_string(Puzzle.StartRow[r][c]) + "," +
-                 std::to_string(Puzzle.StartCol[r][c]) + "," + std::to_string(Puzzle.Large[r][c]) + "," +
-                 Puzzle.NumStr[r][c] + ",";
-            for (bool m : Puzzle.Small[r][c]) s += m ? '1' : '0';
-            s += ';';
-        }
-    }
-    return s;
+    return std::to_string(Puzzle.Difficulty) + "/" + std::to_string(Puzzle.nRows) + "/" +
+           std::to_string(Puzzle.nCols) + "/" + std::to_string(Puzzle.TimeUsed) + "/" +
+           std::to_string(Puzzle.UseTimer) + "/" + std::to_string(Puzzle.ZeroIdx) + "/" +
+           std::to_string(Puzzle.OmitNo) + "|" + SquaresText();
 }
 
 // The header of a current-layout file up to the square records, from the settings.

@@ -77,22 +77,10 @@ std::size_t RecordOffset(const std::string& file, int cols, int r, int c) {
 
 // Every field of the current puzzle's grid, for comparing whole puzzles.
 std::string Snapshot() {
-    std::string s = std::to_string(Puzzle.Difficulty) + "/" + std::to_string(Puzzle.nRows) + "/" +
-                    std::to_string(Puzzle.nCols) + "/" + std::to_string(Puzzle.TimeUsed) + "/" +
-                    std::to_string(Puzzle.UseTimer) + std::to_string(Puzzle.TimerStopped) + "/" +
-                    std::to_string(Puzzle.ZeroIdx) + "/" + std::to_string(Puzzle.OmitNo) + "|";
-    for (int r = 0; r < Puzzle.nRows; ++r) {
-        for (int c = 0; c < Puzzle.nCols; ++c) {
-            s += std::to_string(Puzzle.Black[r][c]) + "," + std::to_string(Puzzle.Across[r][c]) + "," +
-                 std::to_string(Puzzle.Down[r][c]) + "," + std::to_string(Puzzle.SeqAcross[r][c]) + "," +
-                 std::to_string(Puzzle.SeqDown[r][c]) + "," + std::to_string(Puzzle.StartRow[r][c]) + "," +
-                 std::to_string(Puzzle.StartCol[r][c]) + "," + std::to_string(Puzzle.Large[r][c]) + "," +
-                 Puzzle.NumStr[r][c] + ",";
-            for (bool m : Puzzle.Small[r][c]) s += m ? '1' : '0';
-            s += ';';
-        }
-    }
-    return s;
+    return std::to_string(Puzzle.Difficulty) + "/" + std::to_string(Puzzle.nRows) + "/" +
+           std::to_string(Puzzle.nCols) + "/" + std::to_string(Puzzle.TimeUsed) + "/" +
+           std::to_string(Puzzle.UseTimer) + std::to_string(Puzzle.TimerStopped) + "/" +
+           std::to_string(Puzzle.ZeroIdx) + "/" + std::to_string(Puzzle.OmitNo) + "|" + SquaresText();
 }
 
 }  // namespace
