@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generator/CreationJob.h"
 #include "generator/GeneratorRecords.h"
 #include "generator/Layout.h"
 
@@ -15,13 +16,7 @@ using KakuroCreate::TChecks;
 using KakuroCreate::TPuzzleInfo;
 
 inline TPuzzleInfo Info(int lastRow, int lastCol, bool symmetrical = false, int difficulty = 1, bool zeros = false) {
-    TPuzzleInfo info;
-    info.Difficulty = static_cast<std::int8_t>(difficulty);
-    info.LastRow = static_cast<std::int8_t>(lastRow);
-    info.LastCol = static_cast<std::int8_t>(lastCol);
-    info.Symmetrical = symmetrical;
-    info.ZerosAllowed = zeros;
-    return info;
+    return KakuroCreate::RequestInfo(difficulty, lastRow, lastCol, zeros, symmetrical);
 }
 
 // The playing area, row 1 first: '#' black and '.' white (both decided),
