@@ -182,11 +182,7 @@ std::string EncodePreferences(const TPreferences& prefs, const TPuzzle& p) {
     out.WriteBoolean(p.UseTimer);
     out.WriteInt16(p.ZeroIdx);
     out.WriteInt16(p.OmitNo);
-    const int rows = std::clamp(p.nRows, 0, kMaxGrid);
-    const int cols = std::clamp(p.nCols, 0, kMaxGrid);
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) WriteSquareRecord(out, p, r, c);
-    }
+    WriteSquareRecords(out, p);
     for (const auto& byClass : prefs.PuzzleUsed) {
         for (const auto& flags : byClass) {
             for (int k = 1; k <= 250; ++k) out.WriteBoolean(flags[static_cast<std::size_t>(k)]);

@@ -53,11 +53,7 @@ std::string EncodePuzzle(const TPuzzle& p) {
     out.WriteBoolean(p.TimerStopped);
     out.WriteInt16(p.ZeroIdx);
     out.WriteInt16(p.OmitNo);
-    const int rows = std::clamp(p.nRows, 0, kMaxGrid);
-    const int cols = std::clamp(p.nCols, 0, kMaxGrid);
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) WriteSquareRecord(out, p, r, c);
-    }
+    WriteSquareRecords(out, p);
     return out.Bytes();
 }
 

@@ -19,6 +19,14 @@ void WriteSquareRecord(ByteWriter& out, const TPuzzle& p, int r, int c) {
     for (int d = 0; d <= 9; ++d) out.WriteBoolean(p.Small[r][c][static_cast<std::size_t>(d)]);
 }
 
+void WriteSquareRecords(ByteWriter& out, const TPuzzle& p) {
+    const int rows = std::clamp(p.nRows, 0, kMaxGrid);
+    const int cols = std::clamp(p.nCols, 0, kMaxGrid);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) WriteSquareRecord(out, p, r, c);
+    }
+}
+
 TSquareRecord ReadSquareRecord(ByteReader& in, MarkCount marks) {
     TSquareRecord s;
     s.Black = in.ReadBoolean();

@@ -44,6 +44,9 @@ struct TPuzzleImage {
 enum class MarkCount { Ten, Nine };
 
 void WriteSquareRecord(ByteWriter& out, const TPuzzle& puzzle, int r, int c);
+// Writes the records of the puzzle's nRows x nCols squares, row by row; a size
+// outside 0..24 is cut to that range, so the records never leave the arrays.
+void WriteSquareRecords(ByteWriter& out, const TPuzzle& puzzle);
 // Reads one record; check reader.Failed() afterwards.
 TSquareRecord ReadSquareRecord(ByteReader& in, MarkCount marks);
 
