@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "MainWindowTest.h"
+#include "SolutionPuzzle.h"
 #include "app/Graphics.h"
 #include "app/MainWindow.h"
 #include "model/Preferences.h"
@@ -67,14 +68,7 @@ void MakePuzzle(bool useTimer, int timeUsed, int firstDigit = 1) {
     for (int r = 1; r < 8; ++r) {
         text += std::to_string(firstDigit) + "2x34x" + std::to_string(firstDigit);
     }
-    Puzzle.GetManual(text, 8, 8);
-    Puzzle.nRows = 8;
-    Puzzle.nCols = 8;
-    Puzzle.Difficulty = 1;
-    Puzzle.ZeroIdx = 1;
-    Puzzle.UseTimer = useTimer;
-    Puzzle.TimerStopped = false;
-    Puzzle.TimeUsed = timeUsed;
+    UseSolutionPuzzle(text, 8, 8, /*difficulty=*/1, /*zeroIdx=*/1, useTimer, timeUsed);
 }
 
 class ShellTest : public FreshMainWindowTest<ScriptedUser> {

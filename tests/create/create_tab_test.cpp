@@ -8,6 +8,7 @@
 #include <set>
 
 #include "CreateTestSupport.h"
+#include "SolutionPuzzle.h"
 #include "create/CreateTabLayout.h"
 #include "create/CreationRequest.h"
 #include "generator/StoredPuzzle.h"
@@ -61,14 +62,7 @@ void MakeOldPuzzle() {
     std::string text;
     for (int r = 1; r < 8; ++r) text += "12x34x15";
     text.resize(49);
-    Puzzle.GetManual(text, 8, 8);
-    Puzzle.nRows = 8;
-    Puzzle.nCols = 8;
-    Puzzle.Difficulty = 2;
-    Puzzle.ZeroIdx = 1;
-    Puzzle.UseTimer = true;
-    Puzzle.TimerStopped = false;
-    Puzzle.TimeUsed = 500;
+    UseSolutionPuzzle(text, 8, 8, /*difficulty=*/2, /*zeroIdx=*/1, /*useTimer=*/true, /*timeUsed=*/500);
 }
 
 class CreateTabTest : public MainWindowFixture {

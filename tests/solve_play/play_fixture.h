@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "MainWindowTest.h"
+#include "SolutionPuzzle.h"
 #include "app/MainWindow.h"
 #include "model/KakuroTables.h"
 #include "model/Preferences.h"
@@ -68,14 +69,7 @@ public:
 
 // Makes the fixture puzzle the current puzzle, without entries.
 inline void LoadFixturePuzzle(int zeroIdx = 1, bool useTimer = true) {
-    Puzzle.GetManual(kSolution, 7, 7);
-    Puzzle.nRows = 7;
-    Puzzle.nCols = 7;
-    Puzzle.Difficulty = 1;
-    Puzzle.ZeroIdx = zeroIdx;
-    Puzzle.UseTimer = useTimer;
-    Puzzle.TimerStopped = false;
-    Puzzle.TimeUsed = 0;
+    UseSolutionPuzzle(kSolution, 7, 7, /*difficulty=*/1, zeroIdx, useTimer, /*timeUsed=*/0);
 }
 
 class PlayTest : public FreshMainWindowTest<ScriptedUser> {

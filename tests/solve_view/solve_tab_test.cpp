@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "MainWindowTest.h"
+#include "SolutionPuzzle.h"
 #include "app/MainWindow.h"
 #include "model/Preferences.h"
 #include "model/Puzzle.h"
@@ -60,12 +61,7 @@ protected:
                                "78x456x7891"};
         for (const char* row : rows)
             text += row;
-        Puzzle.GetManual(text, 10, 12);
-        Puzzle.nRows = 10;
-        Puzzle.nCols = 12;
-        Puzzle.Difficulty = difficulty;
-        Puzzle.ZeroIdx = zeros ? 0 : 1;
-        Puzzle.UseTimer = false;
+        UseSolutionPuzzle(text, 10, 12, difficulty, zeros ? 0 : 1, /*useTimer=*/false, /*timeUsed=*/0);
         const std::string file = (home_ / "puzzle.dat").string();
         user_.saveAnswers.push_back(file);
         Puzzle.WritePuzzle();
