@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "MainWindowTest.h"
+#include "QueuedUser.h"
 #include "SolutionPuzzle.h"
 #include "app/Graphics.h"
 #include "app/MainWindow.h"
@@ -30,35 +31,20 @@ namespace fs = std::filesystem;
 
 // A user who answers file choosers from a script and notes every message
 // together with the tab that was current when it came.
-class ScriptedUser : public UserInterface {
+class ScriptedUser : public QueuedUser {
 public:
-    std::deque<std::optional<std::string>> openAnswers;
-    std::deque<std::optional<std::string>> saveAnswers;
-    std::vector<std::string> messages;
     std::vector<int> tabAtMessage;
-
-    std::optional<std::string> ChooseSaveFile(const std::string&) override {
-        return Next(saveAnswers);
-    }
-    std::optional<std::string> ChooseOpenFile() override {
-        ++openCalls;
-        timerModeAtOpen = MainWindow::Exists() ? wndMain().PuzzleTimer().Mode() : -1;
-        return Next(openAnswers);
-    }
-    bool ShowMessage(const std::string& message, const std::string&, bool) override {
-        messages.push_back(message);
-        tabAtMessage.push_back(MainWindow::Exists() ? wndMain().MainTabs().Value() : -1);
-        return true;
-    }
     int openCalls = 0;
     int timerModeAtOpen = -1;
 
-private:
-    static std::optional<std::string> Next(std::deque<std::optional<std::string>>& q) {
-        if (q.empty()) return std::nullopt;
-        auto answer = q.front();
-        q.pop_front();
-        return answer;
+    std::optional<std::string> ChooseOpenFile() override {
+        ++openCalls;
+        timerModeAtOpen = MainWindow::Exists() ? wndMain().PuzzleTimer().Mode() : -1;
+        return QueuedUser::ChooseOpenFile();
+    }
+    bool ShowMessage(const std::string& message, const std::string& explanation, bool showCancel) override {
+        tabAtMessage.push_back(MainWindow::Exists() ? wndMain().MainTabs().Value() : -1);
+        return QueuedUser::ShowMessage(message, explanation, showCancel);
     }
 };
 

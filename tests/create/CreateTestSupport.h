@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "MainWindowTest.h"
+#include "QueuedUser.h"
 #include "app/MainWindow.h"
 #include "create/CreateWindow.h"
 #include "create/CreationWork.h"
@@ -27,18 +28,6 @@
 #include "model/UserInterface.h"
 
 namespace createtest {
-
-// A user who answers every message with O.K. and remembers them.
-class QuietUser : public UserInterface {
-public:
-    std::vector<std::string> messages;
-    std::optional<std::string> ChooseSaveFile(const std::string&) override { return std::nullopt; }
-    std::optional<std::string> ChooseOpenFile() override { return std::nullopt; }
-    bool ShowMessage(const std::string& message, const std::string&, bool) override {
-        messages.push_back(message);
-        return true;
-    }
-};
 
 // Work whose steps the test writes.
 class ScriptedWork : public CreationWork {
@@ -87,8 +76,9 @@ inline void WhileModal(std::function<bool()> step, int everyMs = 5) {
     timer->start();
 }
 
-// A main window opened in a fresh temporary home folder.
-class MainWindowFixture : public FreshMainWindowTest<QuietUser> {
+// A main window opened in a fresh temporary home folder; the user cancels
+// every file chooser and answers every message with O.K.
+class MainWindowFixture : public FreshMainWindowTest<QueuedUser> {
 protected:
     MainWindowFixture() : FreshMainWindowTest("corvane-create") {}
     void SetUp() override {

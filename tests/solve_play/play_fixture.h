@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "MainWindowTest.h"
+#include "QueuedUser.h"
 #include "SolutionPuzzle.h"
 #include "app/MainWindow.h"
 #include "model/KakuroTables.h"
@@ -39,24 +40,17 @@ namespace playtest {
 inline constexpr int kCell = 40;
 inline constexpr const char* kSolution = "496xxx871x1218xx5372xx4723x564xxx381";
 
-class ScriptedUser : public UserInterface {
+// Messages are answered from a script (O.K. once it is empty), with their
+// explanations and Cancel buttons noted.
+class ScriptedUser : public QueuedUser {
 public:
-    std::deque<std::optional<std::string>> saveAnswers;
-    std::deque<bool> messageAnswers;  // default True once empty
-    std::vector<std::string> messages;
+    std::deque<bool> messageAnswers;
     std::vector<std::string> explanations;
     std::vector<bool> showedCancel;
     std::function<void()> onMessage;
 
-    std::optional<std::string> ChooseSaveFile(const std::string&) override {
-        if (saveAnswers.empty()) return std::nullopt;
-        auto a = saveAnswers.front();
-        saveAnswers.pop_front();
-        return a;
-    }
-    std::optional<std::string> ChooseOpenFile() override { return std::nullopt; }
     bool ShowMessage(const std::string& message, const std::string& explanation, bool showCancel) override {
-        messages.push_back(message);
+        QueuedUser::ShowMessage(message, explanation, showCancel);
         explanations.push_back(explanation);
         showedCancel.push_back(showCancel);
         if (onMessage) onMessage();

@@ -6,13 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <deque>
-#include <filesystem>
-#include <optional>
 #include <string>
-#include <unistd.h>
 
 #include "MainWindowTest.h"
+#include "QueuedUser.h"
 #include "SolutionPuzzle.h"
 #include "app/MainWindow.h"
 #include "model/Preferences.h"
@@ -21,33 +18,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class FileUser : public UserInterface {
-public:
-    std::deque<std::optional<std::string>> openAnswers;
-    std::deque<std::optional<std::string>> saveAnswers;
-    std::vector<std::string> messages;
-    std::optional<std::string> ChooseSaveFile(const std::string&) override { return Next(saveAnswers); }
-    std::optional<std::string> ChooseOpenFile() override { return Next(openAnswers); }
-    bool ShowMessage(const std::string& message, const std::string&, bool) override
-    {
-        messages.push_back(message);
-        return true;
-    }
-
-private:
-    static std::optional<std::string> Next(std::deque<std::optional<std::string>>& q)
-    {
-        if (q.empty())
-            return std::nullopt;
-        auto answer = q.front();
-        q.pop_front();
-        return answer;
-    }
-};
-
-class SolveTabTest : public FreshMainWindowTest<FileUser> {
+class SolveTabTest : public FreshMainWindowTest<QueuedUser> {
 protected:
     SolveTabTest() : FreshMainWindowTest("corvane-view") {}
 
