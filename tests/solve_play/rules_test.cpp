@@ -130,6 +130,16 @@ struct ApplyCase {
 
 class ApplyTable : public Rules, public ::testing::WithParamInterface<ApplyCase> {};
 
+// Lists the run's candidates and applies them to its pencil marks.
+void ListAndApply(const SolvePlay::Run& run) {
+    DigitFlags entered{};
+    ComboTexts texts;
+    ComboFlags usable{};
+    std::string heading;
+    ListRun(run, entered, texts, usable, heading);
+    ApplyCandidates(run, entered, texts, usable);
+}
+
 std::string MarksOf(int r, int c) {
     std::string s;
     for (int d = 0; d <= 9; ++d)
@@ -145,12 +155,7 @@ TEST_P(ApplyTable, Marks) {
     for (auto [r, c, m] : tc.marks)
         for (char ch : m) Puzzle.Small[r][c][ch - '0'] = true;
     const SolvePlay::Run run{4, 4, false};
-    DigitFlags entered{};
-    ComboTexts texts;
-    ComboFlags usable{};
-    std::string heading;
-    ListRun(run, entered, texts, usable, heading);
-    ApplyCandidates(run, entered, texts, usable);
+    ListAndApply(run);
     for (auto [r, c, m] : tc.expect) EXPECT_EQ(MarksOf(r, c), m) << tc.name << " at " << r << "," << c;
 }
 
@@ -172,12 +177,7 @@ TEST_F(Rules, ZeroIsACandidateWithZeros) {
     Puzzle.ZeroIdx = 0;
     Puzzle.Down[4][4] = 3;  // 0,3 and 1,2
     const SolvePlay::Run run{4, 4, false};
-    DigitFlags entered{};
-    ComboTexts texts;
-    ComboFlags usable{};
-    std::string heading;
-    ListRun(run, entered, texts, usable, heading);
-    ApplyCandidates(run, entered, texts, usable);
+    ListAndApply(run);
     EXPECT_EQ(MarksOf(5, 4), "0123");
 }
 
