@@ -7,7 +7,6 @@
 
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "TemplateRules.h"
 #include "model/KakuroTables.h"
@@ -58,17 +57,14 @@ TEST_F(ShippedTemplates, FilesMatchTheProgramAndTheirSeeds) {
         std::string line;
         int n = 0;
         while (std::getline(in, line)) {
-            std::istringstream fields(line);
-            int number = 0;
-            std::uint32_t seed = 0;
-            std::string text;
-            ASSERT_TRUE(static_cast<bool>(fields >> number >> seed >> text));
-            ASSERT_EQ(number, ++n);
-            EXPECT_EQ(text, TableEntry(c.easy, c.cls, n));
+            Templates::TemplateLine entry;
+            ASSERT_TRUE(Templates::ParseTemplateLine(line, entry));
+            ASSERT_EQ(entry.number, ++n);
+            EXPECT_EQ(entry.text, TableEntry(c.easy, c.cls, n));
             // Making every template again takes minutes; the first and last of
             // each class show that the seeds still make what was shipped.
             if (n == 1 || n == c.count) {
-                EXPECT_EQ(Templates::MakeTemplate(c, seed), text) << "template " << n;
+                EXPECT_EQ(Templates::MakeTemplate(c, entry.seed), entry.text) << "template " << n;
             }
         }
         EXPECT_EQ(n, c.count);

@@ -1,5 +1,6 @@
 #include "TemplateRules.h"
 
+#include <sstream>
 #include <vector>
 
 #include "model/KakuroTables.h"
@@ -42,6 +43,11 @@ const TemplateClass* FindClass(bool easy, int cls) {
 
 std::string FileName(const TemplateClass& c) {
     return std::string(c.easy ? "easy-" : "other-") + std::to_string(c.cls) + ".txt";
+}
+
+bool ParseTemplateLine(const std::string& line, TemplateLine& out) {
+    std::istringstream fields(line);
+    return static_cast<bool>(fields >> out.number >> out.seed >> out.text);
 }
 
 bool EasyBlackBounds(int lastRow, int lastCol, std::int32_t& minBlack, std::int32_t& maxBlack) {

@@ -29,6 +29,15 @@ const TemplateClass* FindClass(bool easy, int cls);
 // File name of a class in data/templates: "easy-5.txt", "other-10.txt".
 std::string FileName(const TemplateClass& c);
 
+// One line of a class file: "<number> <seed> <template>".
+struct TemplateLine {
+    int number = 0;
+    std::uint32_t seed = 0;
+    std::string text;
+};
+// False when the line does not hold the three fields.
+bool ParseTemplateLine(const std::string& line, TemplateLine& out);
+
 // Easy has no limits in the program, since its layouts always come from
 // templates. Ours make easy puzzles: runs of at most 4 squares (5 in one
 // template of four), no all-white block beyond 3 x 2 or 2 x 3 (4 x 2 and 2 x 4

@@ -108,26 +108,23 @@ int CheckAll(const std::string& dir) {
         std::string line;
         int n = 0;
         while (std::getline(in, line)) {
-            std::istringstream fields(line);
-            int number = 0;
-            std::uint32_t seed = 0;
-            std::string text;
-            if (!(fields >> number >> seed >> text) || number != n + 1) {
+            Templates::TemplateLine entry;
+            if (!Templates::ParseTemplateLine(line, entry) || entry.number != n + 1) {
                 std::cerr << Templates::FileName(c) << ": bad line " << n + 1 << "\n";
                 ++bad;
                 break;
             }
-            n = number;
-            const std::string why = Templates::CheckTemplate(c, text);
+            n = entry.number;
+            const std::string why = Templates::CheckTemplate(c, entry.text);
             if (!why.empty()) {
                 std::cerr << Templates::FileName(c) << " number " << n << ": " << why << "\n";
                 ++bad;
             }
-            if (!seen.insert(text).second) {
+            if (!seen.insert(entry.text).second) {
                 std::cerr << Templates::FileName(c) << " number " << n << ": repeats an earlier template\n";
                 ++bad;
             }
-            if (Templates::MakeTemplate(c, seed) != text) {
+            if (Templates::MakeTemplate(c, entry.seed) != entry.text) {
                 std::cerr << Templates::FileName(c) << " number " << n << ": its seed makes another template\n";
                 ++bad;
             }
