@@ -81,7 +81,11 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
     std::error_code ec;
     if (path.filename().empty()) return false;
     std::filesystem::path temp = path;
-    temp.replace_filename("." + path.filename().string() + ".corvane-new");
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on "." + string.
+    std::string tempName = ".";
+    tempName += path.filename().string();
+    tempName += ".corvane-new";
+    temp.replace_filename(tempName);
 
     // A stale file from an earlier failure would block the exclusive create below.
     std::filesystem::remove(temp, ec);
