@@ -200,12 +200,17 @@ TEST(GenerateColour, DrawsByDifficulty) {
 
 // ----------------------------------------------------------------- row filler
 
-class RowFiller : public ::testing::Test {
+// A layout builder on scripted draws, with one set of run checks.
+class BuilderTest : public ::testing::Test {
 protected:
     TRandom rnd;
     TChecks checks = Checks("632111000");
     std::int32_t lo = 0, hi = 0;
     LayoutBuilder builder{rnd, checks, lo, hi};
+};
+
+class RowFiller : public BuilderTest {
+protected:
     TPuzzleInfo info = Info(7, 7);
 };
 
@@ -254,13 +259,7 @@ TEST_F(RowFiller, RefusedPlacementEndsAtOnce) {
 
 // ----------------------------------------------------------------- forcing pass
 
-class ForcingPass : public ::testing::Test {
-protected:
-    TRandom rnd;
-    TChecks checks = Checks("632111000");
-    std::int32_t lo = 0, hi = 0;
-    LayoutBuilder builder{rnd, checks, lo, hi};
-};
+class ForcingPass : public BuilderTest {};
 
 TEST_F(ForcingPass, LastRowWhiteUnderBlackCannotGoOn) {
     const TPuzzleInfo info = Info(7, 7);
