@@ -4,6 +4,7 @@
 // stored killer puzzles. Read and written directly as Puzzle.nRows,
 // Puzzle.Across[r][c] and so on. Array bounds are inclusive in the names
 // below ("0..23" is 24 elements).
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -91,5 +92,9 @@ struct TPuzzle {
     // store and the Easy templates index it: 5 x (rows - 8) / 2 + (cols - rows) / 2.
     static std::int32_t SizeClass(std::int32_t rows, std::int32_t cols);
 };
+
+// The puzzle's size, kept inside the square arrays whatever a file said.
+inline int GridRows(const TPuzzle& p) { return std::clamp(p.nRows, 0, kMaxGrid); }
+inline int GridCols(const TPuzzle& p) { return std::clamp(p.nCols, 0, kMaxGrid); }
 
 extern TPuzzle Puzzle;

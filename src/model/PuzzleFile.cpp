@@ -16,8 +16,8 @@ constexpr std::string_view kOlderSignature = "PuzzCV";
 // Brings typed text and pencil marks into line with the entry mode, so the file
 // holds both forms whichever mode reads it back.
 void AlignEntries(TPuzzle& p, bool keyboardMode) {
-    const int rows = std::clamp(p.nRows, 0, kMaxGrid);
-    const int cols = std::clamp(p.nCols, 0, kMaxGrid);
+    const int rows = GridRows(p);
+    const int cols = GridCols(p);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             if (p.Black[r][c]) continue;

@@ -20,8 +20,8 @@ void WriteSquareRecord(ByteWriter& out, const TPuzzle& p, int r, int c) {
 }
 
 void WriteSquareRecords(ByteWriter& out, const TPuzzle& p) {
-    const int rows = std::clamp(p.nRows, 0, kMaxGrid);
-    const int cols = std::clamp(p.nCols, 0, kMaxGrid);
+    const int rows = GridRows(p);
+    const int cols = GridCols(p);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) WriteSquareRecord(out, p, r, c);
     }

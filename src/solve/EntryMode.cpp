@@ -6,14 +6,9 @@
 
 namespace SolvePlay {
 
-namespace {
-int Rows() { return std::clamp<int>(Puzzle.nRows, 0, kMaxGrid); }
-int Cols() { return std::clamp<int>(Puzzle.nCols, 0, kMaxGrid); }
-}  // namespace
-
 void ConvertToKeyboard() {
-    for (int r = 0; r < Rows(); ++r) {
-        for (int c = 0; c < Cols(); ++c) {
+    for (int r = 0; r < GridRows(Puzzle); ++r) {
+        for (int c = 0; c < GridCols(Puzzle); ++c) {
             if (Puzzle.Black[r][c]) continue;
             std::string text;
             if (Puzzle.Large[r][c] < 0) {
@@ -29,8 +24,8 @@ void ConvertToKeyboard() {
 }
 
 void ConvertToMouse() {
-    for (int r = 0; r < Rows(); ++r) {
-        for (int c = 0; c < Cols(); ++c) {
+    for (int r = 0; r < GridRows(Puzzle); ++r) {
+        for (int c = 0; c < GridCols(Puzzle); ++c) {
             if (Puzzle.Black[r][c] || Puzzle.Large[r][c] >= 0) continue;
             auto& marks = Puzzle.Small[r][c];
             int found = 0;

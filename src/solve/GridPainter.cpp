@@ -191,7 +191,7 @@ void Paint(Graphics& g, const TPuzzle& p, const State& st)
         return;
     }
 
-    const int nRows = GridSquares::Rows(p), nCols = GridSquares::Cols(p);
+    const int nRows = GridRows(p), nCols = GridCols(p);
     if (nRows <= 0 || nCols <= 0)
         return;  // nothing to lay squares on
     const int s = W / nCols;

@@ -11,7 +11,7 @@ Built Build(const TPuzzle& puzzle, int width, int height, int halfFont, int thir
 {
     Built built;
     built.picture = NewPicture(width, height);  // all pure white, so all transparent
-    const int nRows = GridSquares::Rows(puzzle), nCols = GridSquares::Cols(puzzle);
+    const int nRows = GridRows(puzzle), nCols = GridCols(puzzle);
     if (nCols <= 0 || width <= 0 || height <= 0)
         return built;
     const int c = width / nCols;

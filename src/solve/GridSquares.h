@@ -1,16 +1,10 @@
 #pragma once
 // Pieces of grid drawing shared by the grid painter and the grid picture.
-#include <algorithm>
-
 #include "model/Puzzle.h"
 
 class Graphics;
 
 namespace GridSquares {
-
-// The puzzle's size, kept inside the square arrays whatever a file said.
-inline int Rows(const TPuzzle& p) { return std::clamp(p.nRows, 0, kMaxGrid); }
-inline int Cols(const TPuzzle& p) { return std::clamp(p.nCols, 0, kMaxGrid); }
 
 // Diagonal (when the square has a total) and the totals of black square
 // (r, c) at (x0, y0), side s, in the surface's current colour, totals at text

@@ -31,8 +31,8 @@ bool Qualifies(int r, int c, int emptyCount) {
 }  // namespace
 
 std::pair<int, int> MoveTarget(KeyAction move, int row, int col, int emptyCount) {
-    const int rows = std::clamp<int>(Puzzle.nRows, 0, kMaxGrid);
-    const int cols = std::clamp<int>(Puzzle.nCols, 0, kMaxGrid);
+    const int rows = GridRows(Puzzle);
+    const int cols = GridCols(Puzzle);
     if (row < 0 || col < 0 || row >= rows || col >= cols) return {row, col};
 
     switch (move) {

@@ -21,8 +21,8 @@ constexpr const char* kSizeNotOfferedExplanation =
 
 template <typename F>
 void ForEachWhiteSquare(F f) {
-    const int rows = std::clamp<int>(Puzzle.nRows, 0, kMaxGrid);
-    const int cols = std::clamp<int>(Puzzle.nCols, 0, kMaxGrid);
+    const int rows = GridRows(Puzzle);
+    const int cols = GridCols(Puzzle);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             if (!Puzzle.Black[r][c]) f(r, c);

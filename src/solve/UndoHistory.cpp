@@ -28,11 +28,6 @@ struct UndoHistory::Snapshot {
     }
 };
 
-namespace {
-int Rows() { return std::clamp<int>(Puzzle.nRows, 0, kMaxGrid); }
-int Cols() { return std::clamp<int>(Puzzle.nCols, 0, kMaxGrid); }
-}  // namespace
-
 UndoHistory::UndoHistory() : slots_(kSlots) {}
 UndoHistory::~UndoHistory() = default;
 
@@ -50,8 +45,8 @@ void UndoHistory::Reset() {
 bool UndoHistory::Differs(const Snapshot* snap, bool keyboardMode) const {
     static const Snapshot blank{};
     const Snapshot& s = snap ? *snap : blank;
-    for (int r = 0; r < Rows(); ++r) {
-        for (int c = 0; c < Cols(); ++c) {
+    for (int r = 0; r < GridRows(Puzzle); ++r) {
+        for (int c = 0; c < GridCols(Puzzle); ++c) {
             if (keyboardMode) {
                 if (Puzzle.NumStr[r][c] != s.Text(r, c)) return true;
             } else {
@@ -69,17 +64,17 @@ bool UndoHistory::Push(int& saveIdx, bool keyboardMode) {
     ++saveIdx;
     auto snap = std::make_unique<Snapshot>();
     snap->keyboard = keyboardMode;
-    snap->rows = Rows();
-    snap->cols = Cols();
-    const std::size_t n = static_cast<std::size_t>(Rows()) * static_cast<std::size_t>(Cols());
+    snap->rows = GridRows(Puzzle);
+    snap->cols = GridCols(Puzzle);
+    const std::size_t n = static_cast<std::size_t>(GridRows(Puzzle)) * static_cast<std::size_t>(GridCols(Puzzle));
     if (keyboardMode) {
         snap->numStr.reserve(n);
     } else {
         snap->large.reserve(n);
         snap->small.reserve(n);
     }
-    for (int r = 0; r < Rows(); ++r) {
-        for (int c = 0; c < Cols(); ++c) {
+    for (int r = 0; r < GridRows(Puzzle); ++r) {
+        for (int c = 0; c < GridCols(Puzzle); ++c) {
             if (keyboardMode) {
                 snap->numStr.push_back(Puzzle.NumStr[r][c]);
             } else {
@@ -105,8 +100,8 @@ void UndoHistory::Restore(int n) const {
     static const Snapshot blank{};
     const Snapshot* found = SlotFor(n);
     const Snapshot& s = found ? *found : blank;
-    for (int r = 0; r < Rows(); ++r) {
-        for (int c = 0; c < Cols(); ++c) {
+    for (int r = 0; r < GridRows(Puzzle); ++r) {
+        for (int c = 0; c < GridCols(Puzzle); ++c) {
             if (s.keyboard) {
                 const std::string& text = s.Text(r, c);
                 Puzzle.NumStr[r][c] = text;
