@@ -497,19 +497,23 @@ void MainWindow::SetTitle(const std::string& title) {
 
 std::string MainWindow::Title() const { return windowTitle().toStdString(); }
 
+ScreenArea MainWindow::AvailableArea() {
+    ScreenArea area;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect a = screen->availableGeometry();
+        area = {a.left(), a.top(), a.width(), a.height()};
+    }
+    return area;
+}
+
 void MainWindow::ApplyFrame(const WindowFrame& f) {
     SetFrameAndNotify(f.left, f.top, f.width, f.height);
 }
 
 void MainWindow::CheckResize(int newLeft, int newWidth, int newTop, int newHeight,
                              bool forceChange) {
-    ScreenArea area;
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect a = screen->availableGeometry();
-        area = {a.left(), a.top(), a.width(), a.height()};
-    }
     const WindowFrame current{Left(), Top(), Width(), Height()};
-    ApplyFrame(ComputeCheckResize(area, current, MinWidth(), MinHeight(), newLeft, newWidth,
+    ApplyFrame(ComputeCheckResize(AvailableArea(), current, MinWidth(), MinHeight(), newLeft, newWidth,
                                   newTop, newHeight, forceChange));
 }
 

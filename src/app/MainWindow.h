@@ -225,6 +225,8 @@ private:
     T* Typed(std::string_view name, int index) const;
     void ApplyFrame(const WindowFrame& frame);
     void SetFrameAndNotify(int left, int top, int width, int height);
+    // The primary screen's area free of panels and docks; empty without a screen.
+    static ScreenArea AvailableArea();
 
     ControlRegistry registry_;
     int resizedDepth_ = 0;  // nesting of Event_Resized

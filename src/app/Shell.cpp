@@ -1,8 +1,6 @@
 // Start-up, shut-down, tab switching and the resize handling of the main
 // window.
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include "app/Graphics.h"
 #include "app/MainWindow.h"
@@ -11,15 +9,6 @@
 #include "model/Puzzle.h"
 
 namespace {
-
-ScreenArea AvailableArea() {
-    ScreenArea area;
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect a = screen->availableGeometry();
-        area = {a.left(), a.top(), a.width(), a.height()};
-    }
-    return area;
-}
 
 std::function<void(int)> hintsTabSelector;
 
