@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "model/Puzzle.h"
+#include "model/PuzzleRecords.h"
 #include "model/UserInterface.h"
 
 TPreferences Preferences;
@@ -10,14 +11,7 @@ TPreferences Preferences;
 void TPreferences::Init() {
     DefaultSettings();
     Puzzle.nRows = 0;  // no current puzzle; its squares keep what they hold
-
-    for (int r = 0; r < 8; ++r) {
-        for (int c = 0; c < 8; ++c) {
-            Puzzle.ManualBlack[r][c] = (r == 0 || c == 0);
-            Puzzle.ManualAcross[r][c] = 0;
-            Puzzle.ManualDown[r][c] = 0;
-        }
-    }
+    DefaultManualGrid(Puzzle);
 }
 
 void TPreferences::DefaultSettings() {

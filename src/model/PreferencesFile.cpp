@@ -145,13 +145,7 @@ void Commit(TPreferences& target, const TPrefsImage& im) {
         Puzzle.ManualAcross = im.Manual.Across;
         Puzzle.ManualDown = im.Manual.Down;
     } else {
-        for (int r = 0; r < 8; ++r) {
-            for (int c = 0; c < 8; ++c) {
-                Puzzle.ManualBlack[r][c] = (r == 0 || c == 0);
-                Puzzle.ManualAcross[r][c] = 0;
-                Puzzle.ManualDown[r][c] = 0;
-            }
-        }
+        DefaultManualGrid(Puzzle);
     }
 }
 

@@ -133,3 +133,13 @@ void InstallPuzzleImage(TPuzzle& p, const TPuzzleImage& im, bool withTimerStoppe
         }
     }
 }
+
+void DefaultManualGrid(TPuzzle& p) {
+    for (int r = 0; r < 8; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            p.ManualBlack[r][c] = (r == 0 || c == 0);
+            p.ManualAcross[r][c] = 0;
+            p.ManualDown[r][c] = 0;
+        }
+    }
+}

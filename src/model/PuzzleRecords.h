@@ -60,6 +60,10 @@ bool ReadSquareRecords(ByteReader& in, TPuzzleImage& image, MarkCount marks);
 // Solve tab can show; without, 0 rows (no puzzle) is accepted as well.
 bool PuzzleImageValid(const TPuzzleImage& image, bool puzzleRequired);
 
+// The manual grid of a first start: 8 x 8 with a black border and no totals;
+// squares beyond it keep what they hold.
+void DefaultManualGrid(TPuzzle& puzzle);
+
 // Replaces the current puzzle's scalars and the squares of its grid; squares
 // outside the new grid keep what they hold.
 void InstallPuzzleImage(TPuzzle& puzzle, const TPuzzleImage& image, bool withTimerStopped);
