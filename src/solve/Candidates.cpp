@@ -61,12 +61,10 @@ int ListRun(const Run& run, DigitFlags& entered, ComboTexts& texts, ComboFlags& 
     heading = std::string(run.across ? "Across : " : "Down : ") + std::to_string(total) + " in " +
               std::to_string(length);
 
-    for (int i = 1; i <= length; ++i) {
-        if (!RunSquareInside(run, i)) break;
-        const auto [r, c] = RunSquare(run, i);
+    ForEachRunSquare(run, [&](int r, int c) {
         const int d = Puzzle.Large[r][c];
         if (d >= 0 && d <= 9) entered[d] = true;
-    }
+    });
 
     for (int k = 0; k < count; ++k) {
         usable[k] = true;
@@ -95,11 +93,8 @@ void ApplyCandidates(const Run& run, const DigitFlags& entered, const ComboTexts
         if (entered[d]) candidate[d] = false;
     }
 
-    const int length = RunLength(run);
-    for (int i = 1; i <= length; ++i) {
-        if (!RunSquareInside(run, i)) break;
-        const auto [r, c] = RunSquare(run, i);
-        if (Puzzle.Large[r][c] != -1) continue;
+    ForEachRunSquare(run, [&](int r, int c) {
+        if (Puzzle.Large[r][c] != -1) return;
         auto& marks = Puzzle.Small[r][c];
         bool hasMarks = false;
         for (bool m : marks) hasMarks = hasMarks || m;
@@ -110,7 +105,7 @@ void ApplyCandidates(const Run& run, const DigitFlags& entered, const ComboTexts
                 marks[k] = false;
             }
         }
-    }
+    });
 }
 
 }  // namespace SolvePlay

@@ -25,6 +25,17 @@ std::pair<int, int> RunSquare(const Run& run, int i);
 // True when square i of the run lies inside the square arrays; a run length
 // read from a damaged puzzle never leads outside them.
 bool RunSquareInside(const Run& run, int i);
+// Calls f(row, col) for the run's squares in order, as far as they lie inside
+// the square arrays.
+template <typename F>
+void ForEachRunSquare(const Run& run, F f) {
+    const int length = RunLength(run);
+    for (int i = 1; i <= length; ++i) {
+        if (!RunSquareInside(run, i)) break;
+        const auto [r, c] = RunSquare(run, i);
+        f(r, c);
+    }
+}
 
 // The text split at every separator, the way the framework splits: an empty
 // text gives one empty piece.

@@ -83,13 +83,11 @@ void MainWindow::ClickCanvas(int x, int y) {
     if (black && contextual) {
         const Run run{row, col, acrossHalf};
         const int length = RunLength(run);
-        for (int i = 1; i <= length; ++i) {
-            if (!RunSquareInside(run, i)) break;
-            const auto [r, c] = RunSquare(run, i);
+        ForEachRunSquare(run, [](int r, int c) {
             Puzzle.Large[r][c] = -1;
             Puzzle.NumStr[r][c].clear();
             Puzzle.Small[r][c] = {};
-        }
+        });
         if (Preferences.KeyboardMode) {
             SelectedRow = -1;
             box->setVisible(false);
