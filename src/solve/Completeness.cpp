@@ -8,8 +8,8 @@ namespace SolvePlay {
 
 FillCount CountEmptySquares(bool keyboardMode) {
     FillCount result;
-    const int rows = std::min<int>(Puzzle.nRows, kMaxGrid);
-    const int cols = std::min<int>(Puzzle.nCols, kMaxGrid);
+    const int rows = GridRows(Puzzle);
+    const int cols = GridCols(Puzzle);
     for (int r = 1; r < rows; ++r) {
         for (int c = 1; c < cols; ++c) {
             if (Puzzle.Black[r][c]) continue;

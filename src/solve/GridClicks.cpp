@@ -72,9 +72,7 @@ void MainWindow::ClickCanvas(int x, int y) {
     const int xr = x - col * s;
     const int row = y / s;
     const int yr = y - row * s;
-    if (row < 0 || col < 0 || row >= std::min<int>(Puzzle.nRows, kMaxGrid) ||
-        col >= std::min<int>(Puzzle.nCols, kMaxGrid))
-        return;
+    if (row < 0 || col < 0 || row >= GridRows(Puzzle) || col >= GridCols(Puzzle)) return;
     const bool acrossHalf = yr < xr;
     const bool contextual = IsContextualClick();
     const bool black = Puzzle.Black[row][col];
@@ -246,7 +244,7 @@ void MainWindow::InitClick() {
     const int s = CellSize(*this);
     int found = 0;
     int v = 0;
-    const int cols = std::min<int>(Puzzle.nCols, kMaxGrid);
+    const int cols = GridCols(Puzzle);
     for (int c = cols - 1; c >= 1; --c) {
         if (!Puzzle.Black[1][c] && Puzzle.Black[1][c - 1]) {
             found = 1;
