@@ -287,7 +287,9 @@ TEST_F(StoredReader, TextsOutsideTheNotationBecomeBlackSquares) {
         ASSERT_TRUE(GetNewPuzzle(Request(8, 8, false), grid_));
         for (int r = 1; r < 8; ++r)
             for (int c = 1; c < 8; ++c)
-                if (grid_[r][c].Colour == 2) EXPECT_GE(grid_[r][c].ActualNumber, 1) << n << ": " << r << "," << c;
+                if (grid_[r][c].Colour == 2) {
+                    EXPECT_GE(grid_[r][c].ActualNumber, 1) << n << ": " << r << "," << c;
+                }
     }
     Preferences.RndNum.Script({4});
     Preferences.PuzzleUsed[1][0][4] = false;
