@@ -3,6 +3,7 @@
 # source that implements data/KillerPuzzles.h.
 # Run with -DDIR=<store dir> -DOUT=<source to write>.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../EmbedTexts.cmake)
 
 file(GLOB files RELATIVE ${DIR} ${DIR}/k*-z*.txt)
 list(SORT files)
@@ -14,20 +15,8 @@ foreach(f ${files})
   endif()
   set(zero ${CMAKE_MATCH_2})
   math(EXPR cls "1${CMAKE_MATCH_1} - 100")
-  file(STRINGS ${DIR}/${f} lines)
-  set(expected 1)
-  set(texts "")
-  foreach(line IN LISTS lines)
-    if(NOT line MATCHES "^([0-9]+) [0-9]+ ([0-9xA-HJ-NP]+)$")
-      message(FATAL_ERROR "${f}: line ${expected} is not a stored-puzzle line")
-    endif()
-    if(NOT CMAKE_MATCH_1 EQUAL expected)
-      message(FATAL_ERROR "${f}: puzzle ${CMAKE_MATCH_1} where ${expected} belongs")
-    endif()
-    string(APPEND texts "    \"${CMAKE_MATCH_2}\",\n")
-    math(EXPR expected "${expected} + 1")
-  endforeach()
-  if(NOT expected EQUAL 251)
+  corvane_read_numbered_texts(${DIR}/${f} "[0-9xA-HJ-NP]+" "stored-puzzle" texts count)
+  if(NOT count EQUAL 250)
     message(FATAL_ERROR "${f}: 250 puzzles expected")
   endif()
   math(EXPR key "${cls} * 2 + ${zero}")
@@ -35,7 +24,7 @@ foreach(f ${files})
   string(APPEND cases "        case ${key}: return k_${cls}_${zero};\n")
 endforeach()
 
-file(WRITE ${OUT}.tmp "// Made from data/killer by embed-killer.cmake; do not edit.
+corvane_write_if_changed(${OUT} "// Made from data/killer by embed-killer.cmake; do not edit.
 #include \"KillerPuzzles.h\"
 
 namespace CorvaneData {
@@ -53,5 +42,3 @@ ${cases}        default: return {};
 
 }  // namespace CorvaneData
 ")
-file(COPY_FILE ${OUT}.tmp ${OUT} ONLY_IF_DIFFERENT)
-file(REMOVE ${OUT}.tmp)

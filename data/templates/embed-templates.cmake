@@ -2,6 +2,7 @@
 # one "<number> <seed> <template>" a line) into a C++ source that implements
 # data/LayoutTemplates.h. Run with -DDIR=<template dir> -DOUT=<source to write>.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../EmbedTexts.cmake)
 
 file(GLOB files RELATIVE ${DIR} ${DIR}/easy-*.txt ${DIR}/other-*.txt)
 list(SORT files)
@@ -15,19 +16,7 @@ foreach(f ${files})
   endif()
   set(kind ${CMAKE_MATCH_1})
   set(cls ${CMAKE_MATCH_2})
-  file(STRINGS ${DIR}/${f} lines)
-  set(expected 1)
-  set(texts "")
-  foreach(line IN LISTS lines)
-    if(NOT line MATCHES "^([0-9]+) [0-9]+ ([01A-HJP-X]+)$")
-      message(FATAL_ERROR "${f}: line ${expected} is not a template line")
-    endif()
-    if(NOT CMAKE_MATCH_1 EQUAL expected)
-      message(FATAL_ERROR "${f}: template ${CMAKE_MATCH_1} where ${expected} belongs")
-    endif()
-    string(APPEND texts "    \"${CMAKE_MATCH_2}\",\n")
-    math(EXPR expected "${expected} + 1")
-  endforeach()
+  corvane_read_numbered_texts(${DIR}/${f} "[01A-HJP-X]+" "template" texts count)
   string(APPEND body "const char* const k_${kind}_${cls}[] = {\n${texts}};\n")
   if(kind STREQUAL "easy")
     string(APPEND easy_cases "        case ${cls}: return k_${kind}_${cls};\n")
@@ -36,7 +25,7 @@ foreach(f ${files})
   endif()
 endforeach()
 
-file(WRITE ${OUT}.tmp "// Made from data/templates by embed-templates.cmake; do not edit.
+corvane_write_if_changed(${OUT} "// Made from data/templates by embed-templates.cmake; do not edit.
 #include \"LayoutTemplates.h\"
 
 namespace CorvaneData {
@@ -58,5 +47,3 @@ ${other_cases}        default: return {};
 
 }  // namespace CorvaneData
 ")
-file(COPY_FILE ${OUT}.tmp ${OUT} ONLY_IF_DIFFERENT)
-file(REMOVE ${OUT}.tmp)
