@@ -14,6 +14,7 @@
 #include "generator/CreationJob.h"
 #include "model/Preferences.h"
 #include "model/Puzzle.h"
+#include "solve/EntryMode.h"
 
 namespace {
 
@@ -118,7 +119,23 @@ void MainWindow::CKrbSize_Action(int index) {
 
 void MainWindow::CKrbDiff_Action(int index) { Preferences.Difficulty = index; }
 
-void MainWindow::CKrbKeyMouse_Action(int index) { Preferences.KeyboardMode = (index == 0); }
+void MainWindow::CKrbKeyMouse_Action(int index) {
+    const bool toKeyboard = index == 0;
+    // The setting is also the form in which the current puzzle keeps its
+    // entries: changed alone, it would show the entries in the wrong form and
+    // save them so (the Solve tab converts only from the setting's mode). So
+    // the current puzzle follows the new mode, and so does the Solve tab.
+    const bool convert = Preferences.ProgramOK && Puzzle.nRows >= 7 && toKeyboard != Preferences.KeyboardMode;
+    if (convert) {
+        if (toKeyboard) {
+            SolvePlay::ConvertToKeyboard();
+        } else {
+            SolvePlay::ConvertToMouse();
+        }
+    }
+    Preferences.KeyboardMode = toKeyboard;
+    if (convert) RadioButton("SKrbKeyMouse", index)->setChecked(true);
+}
 
 void MainWindow::CKcbTimer_Action() { Preferences.UseTimer = CheckBox("CKcbTimer")->isChecked(); }
 

@@ -197,6 +197,36 @@ TEST_F(CreateTabTest, SettingControlsWriteTheirSettingsAndNothingElse) {
     EXPECT_EQ(Preferences.ZerosAllowed, !zeros);
 }
 
+// The entry mode is one setting for the Create tab and the current puzzle's
+// entries: choosing it on the Create tab must carry the entries across, or
+// they would show (and be saved) in the wrong form.
+TEST_F(CreateTabTest, EntryModeChosenOnTheCreateTabCarriesTheCurrentEntries) {
+    MainWindow& w = OpenWithOldPuzzle();
+    ASSERT_FALSE(Preferences.KeyboardMode);
+    Puzzle.Small[1][2][3] = true;
+    Puzzle.Small[1][2][5] = true;
+    EnterCreateTab(w);
+
+    w.RadioButton("CKrbKeyMouse", 0)->click();
+    EXPECT_TRUE(Preferences.KeyboardMode);
+    EXPECT_EQ(Puzzle.NumStr[1][1], "1");
+    EXPECT_EQ(Puzzle.NumStr[1][2], "35");
+    EXPECT_TRUE(w.RadioButton("SKrbKeyMouse", 0)->isChecked());
+
+    Puzzle.Large[1][1] = -1;  // keyboard entry keeps its entries as texts
+    Puzzle.Small[1][2] = {};
+    w.RadioButton("CKrbKeyMouse", 1)->click();
+    EXPECT_FALSE(Preferences.KeyboardMode);
+    EXPECT_EQ(Puzzle.Large[1][1], 1);
+    EXPECT_TRUE(Puzzle.Small[1][2][3]);
+    EXPECT_TRUE(Puzzle.Small[1][2][5]);
+    EXPECT_TRUE(w.RadioButton("SKrbKeyMouse", 1)->isChecked());
+
+    w.MainTabs().SetValue(0);
+    EXPECT_EQ(w.MainTabs().Value(), 0);
+    EXPECT_EQ(Puzzle.Large[1][1], 1);
+}
+
 TEST_F(CreateTabTest, CreateClosesAnOpenHelpWindowAndPutsTheWindowBack) {
     MainWindow& w = wndMain();
     QWidget help;
