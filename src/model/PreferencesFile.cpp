@@ -156,6 +156,17 @@ void BlackManualBorder() {
     }
 }
 
+// Every reader ends here: a file that decoded whole is installed, anything
+// else gives the defaults, and the manual grid's border is black either way.
+void InstallOrDefaults(TPreferences& target, const TPrefsImage* decoded) {
+    if (decoded) {
+        Commit(target, *decoded);
+    } else {
+        target.Init();
+    }
+    BlackManualBorder();
+}
+
 std::optional<std::string> ReadPreferencesBytes(const char* name) {
     const std::optional<std::filesystem::path> path = TPreferences::PreferencesFile(name);
     if (!path) return std::nullopt;
@@ -199,16 +210,14 @@ std::string EncodePreferences(const TPreferences& prefs, const TPuzzle& p) {
 void TPreferences::ReadPreferences() {
     const std::optional<std::string> bytes = ReadPreferencesBytes(kPreferencesFileName);
     if (!bytes) {
-        Init();
-        BlackManualBorder();
+        InstallOrDefaults(*this, nullptr);
         return;
     }
     ByteReader in(*bytes);
     const int n = in.ReadInt16();
     const std::string signature = in.Read(n);
     if (in.Failed()) {
-        Init();
-        BlackManualBorder();
+        InstallOrDefaults(*this, nullptr);
         return;
     }
     FileId = signature;
@@ -221,34 +230,22 @@ void TPreferences::ReadPreferences() {
         return;
     }
     TPrefsImage im{*this, {}, false, {}};
-    if (DecodeCurrentOrPrevious(*bytes, Layout::Current, im)) {
-        Commit(*this, im);
-    } else {
-        Init();
-    }
-    BlackManualBorder();
+    const bool decoded = DecodeCurrentOrPrevious(*bytes, Layout::Current, im);
+    InstallOrDefaults(*this, decoded ? &im : nullptr);
 }
 
 void TPreferences::ReadOldPreferencesPREF() {
     const std::optional<std::string> bytes = ReadPreferencesBytes(kPreferencesFileName);
     TPrefsImage im{*this, {}, false, {}};
-    if (bytes && DecodeCurrentOrPrevious(*bytes, Layout::Previous, im)) {
-        Commit(*this, im);
-    } else {
-        Init();
-    }
-    BlackManualBorder();
+    const bool decoded = bytes && DecodeCurrentOrPrevious(*bytes, Layout::Previous, im);
+    InstallOrDefaults(*this, decoded ? &im : nullptr);
 }
 
 void TPreferences::ReadOldPreferences() {
     const std::optional<std::string> bytes = ReadPreferencesBytes(kOldPreferencesFileName);
     TPrefsImage im{*this, {}, false, {}};
-    if (bytes && DecodeOldest(*bytes, im)) {
-        Commit(*this, im);
-    } else {
-        Init();
-    }
-    BlackManualBorder();
+    const bool decoded = bytes && DecodeOldest(*bytes, im);
+    InstallOrDefaults(*this, decoded ? &im : nullptr);
 }
 
 bool TPreferences::WritePreferences() {
