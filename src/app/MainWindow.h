@@ -243,6 +243,12 @@ inline MainWindow& wndMain() { return MainWindow::Instance(); }
 // none exists, and shows that page.
 void SelectHintsTab(int value);
 
+// Help window service of the tabs' Help buttons (src/help): writes the page
+// (0..5) the help window shows when it next activates (its ShowIdx),
+// creating the window hidden when none exists. It never shows the window;
+// the button then calls ShowTheHints.
+void SetHintsShowIdx(int page);
+
 // Tests: the function through which the shell selects a help page (an empty
 // function restores SelectHintsTab).
 void SetHintsTabSelector(std::function<void(int)> selector);

@@ -61,3 +61,4 @@ void MainWindow::PrintKakuro() {}
 
 void MainWindow::ShowTheHints() {}
 void SelectHintsTab(int) {}
+void SetHintsShowIdx(int) {}
