@@ -159,7 +159,9 @@ public:
     void CPbnCreate_Action();
     void CPbnHelp_Action();
     void PrintMult();
-    void PrintKakuro();
+    // Prints the current puzzle and its solution; the player's entries too
+    // when withEntries.
+    void PrintKakuro(bool withEntries);
 
     // ------------------------------------------------------------ Help window (src/help)
     void ShowTheHints();

@@ -34,28 +34,6 @@ void MainWindow::CheckManualStep2() {}
 void MainWindow::ManualNext() {}
 
 // ======================================================================
-// Printing (src/print)
-// ======================================================================
-
-void MainWindow::UpdateCreatePrint() {
-    SetTitle("Corvane : Create and Print Kakuro puzzles");
-    EditFieldCtl("CPednPages")->SetText(std::to_string(Preferences.PrintnPages));
-}
-
-void MainWindow::CPCanvas_Paint(QPainter&) {}
-void MainWindow::CPrbDiff_Action(int index) { Preferences.Difficulty = index; }
-void MainWindow::CPrbSize_Action(int index) { Preferences.PrintSize = index; }
-void MainWindow::CPrbColor_Action(int index) { Preferences.PrintColor = index; }
-void MainWindow::CPcbZeros_Action() { Preferences.ZerosAllowed = CheckBox("CPcbZeros")->isChecked(); }
-void MainWindow::CPcbAnswers_Action() { Preferences.PrintAns = CheckBox("CPcbAnswers")->isChecked(); }
-void MainWindow::CPspn_Down() {}
-void MainWindow::CPspn_Up() {}
-void MainWindow::CPbnCreate_Action() {}
-void MainWindow::CPbnHelp_Action() {}
-void MainWindow::PrintMult() {}
-void MainWindow::PrintKakuro() {}
-
-// ======================================================================
 // Help window (src/help)
 // ======================================================================
 

@@ -40,9 +40,18 @@ void SettingsFields(IO& io, Prefs& p) {
 // The settings the program indexes controls, loops or arrays with.
 bool SettingsValid(const TPreferences& p) {
     auto in = [](std::int32_t v, std::int32_t lo, std::int32_t hi) { return v >= lo && v <= hi; };
-    return in(p.Difficulty, 0, 4) && in(p.nRows, 8, kMaxGrid) && in(p.nCols, 8, kMaxGrid) &&
-           in(p.PrintnPages, 1, 5) && in(p.PrintSize, 0, 2) && in(p.ManualnRows, 8, kMaxGrid) &&
+    return in(p.nRows, 8, kMaxGrid) && in(p.nCols, 8, kMaxGrid) && in(p.ManualnRows, 8, kMaxGrid) &&
            in(p.ManualnCols, 8, kMaxGrid) && in(p.ManualSymmetrical, 0, 2);
+}
+
+// Settings that pick one of a few buttons or count the print pages: a stored
+// value outside its range is taken as the nearest one, and the rest of the
+// file still counts.
+void ClampChoices(TPreferences& p) {
+    p.Difficulty = std::clamp(p.Difficulty, 0, 4);
+    p.PrintnPages = std::clamp(p.PrintnPages, 1, 5);
+    p.PrintSize = std::clamp(p.PrintSize, 0, 2);
+    if (p.PrintColor < 0 || p.PrintColor > 2) p.PrintColor = 0;
 }
 
 struct TManualGrid {
@@ -67,7 +76,7 @@ bool DecodeCurrentOrPrevious(std::string_view bytes, Layout layout, TPrefsImage&
     im.Settings.FileId = in.Read(n);
     SettingsFields(in, im.Settings);
     if (in.Failed()) return false;
-    if (im.Settings.PrintColor < 0 || im.Settings.PrintColor > 2) im.Settings.PrintColor = 0;
+    ClampChoices(im.Settings);
 
     TPuzzleImage& pz = im.Puzzle;
     pz.Difficulty = in.ReadInt16();
@@ -119,6 +128,7 @@ bool DecodeOldest(std::string_view bytes, TPrefsImage& im) {
     s.nCols = in.ReadInt16();
     s.UseTimer = in.ReadBoolean();
     s.KeyboardMode = in.ReadBoolean();
+    ClampChoices(s);
 
     TPuzzleImage& pz = im.Puzzle;
     pz.Difficulty = in.ReadInt16();

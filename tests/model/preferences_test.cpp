@@ -353,9 +353,6 @@ TEST_F(PreferencesFile, DamagedFilesGiveTheDefaults) {
         {"25 manual rows", set(25, {0, 25})},
         {"7 manual columns", set(27, {0, 7})},
         {"Create size of 30 rows", set(8, {0, 30})},
-        {"difficulty 7", set(6, {0, 7})},
-        {"9 print pages", set(20, {0, 9})},
-        {"print size 3", set(22, {0, 3})},
         {"symmetry 5", set(29, {0, 5})},
         {"total 60 in a square", set(squares + 19 + 2, {60})},
         {"manual total 46", set(manual + 1, {46})},
@@ -368,6 +365,39 @@ TEST_F(PreferencesFile, DamagedFilesGiveTheDefaults) {
         WriteBytes(PrefsPath(), c.bytes);
         StartUp();
         ExpectDefaults();
+    }
+}
+
+TEST_F(PreferencesFile, ChoicesOutsideTheirRangesReadAsTheNearestAndKeepTheRest) {
+    struct Case {
+        const char* what;
+        std::size_t offset;
+        int stored;
+        int TPreferences::*setting;
+        int expected;
+    } cases[] = {
+        {"difficulty 7", 6, 7, &TPreferences::Difficulty, 4},
+        {"difficulty -1", 6, -1, &TPreferences::Difficulty, 0},
+        {"9 print pages", 20, 9, &TPreferences::PrintnPages, 5},
+        {"0 print pages", 20, 0, &TPreferences::PrintnPages, 1},
+        {"print size 3", 22, 3, &TPreferences::PrintSize, 2},
+        {"print size -2", 22, -2, &TPreferences::PrintSize, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartUp();
+        MakePuzzle("12" + std::string(47, 'x'), 8, 8);
+        ASSERT_TRUE(Preferences.WritePreferences());
+        std::string bytes = ReadBytes(PrefsPath());
+        bytes[c.offset] = static_cast<char>((c.stored >> 8) & 0xFF);
+        bytes[c.offset + 1] = static_cast<char>(c.stored & 0xFF);
+        WriteBytes(PrefsPath(), bytes);
+        Preferences = TPreferences{};
+        Puzzle = TPuzzle{};
+        StartUp();
+        EXPECT_EQ(Preferences.*c.setting, c.expected);
+        EXPECT_EQ(Puzzle.nRows, 8);  // the rest of the file still counts
+        EXPECT_EQ(Puzzle.Across[1][2], 2);
     }
 }
 
