@@ -28,6 +28,12 @@ void Place(QWidget* c, const PrintTab::Box& b) { PlaceCtl(c, b.left, b.top, b.wi
 [[maybe_unused]] const bool g_printDialogInstalled = (SolveServices().showPrintModal = [] { wndPrint::ShowModal(); },
                                                       true);
 
+// The page count, stored and shown.
+void SetPrintPages(MainWindow& w, int pages) {
+    Preferences.PrintnPages = pages;
+    w.EditFieldCtl("CPednPages")->SetText(std::to_string(pages));
+}
+
 // A batch is being made or printed: a second press starts nothing.
 bool g_batchRunning = false;
 
@@ -90,8 +96,7 @@ void MainWindow::UpdateCreatePrint() {
     // stores) the nearest one.
     RadioButton("CPrbSize", PrintTab::SizeToSelect(Preferences.PrintSize))->setChecked(true);
     CheckBox("CPcbZeros")->setChecked(Preferences.ZerosAllowed);
-    Preferences.PrintnPages = std::clamp(Preferences.PrintnPages, 1, 5);
-    EditFieldCtl("CPednPages")->SetText(std::to_string(Preferences.PrintnPages));
+    SetPrintPages(*this, std::clamp(Preferences.PrintnPages, 1, 5));
     RadioButton("CPrbDiff", PrintTab::DifficultyToSelect(Preferences.Difficulty))->setChecked(true);
     CheckBox("CPcbAnswers")->setChecked(Preferences.PrintAns);
     RadioButton("CPrbColor", PrintTab::DarknessToSelect(Preferences.PrintColor))->setChecked(true);
@@ -111,15 +116,8 @@ void MainWindow::CPrbColor_Action(int index) { Preferences.PrintColor = index; }
 void MainWindow::CPcbZeros_Action() { Preferences.ZerosAllowed = CheckBox("CPcbZeros")->isChecked(); }
 void MainWindow::CPcbAnswers_Action() { Preferences.PrintAns = CheckBox("CPcbAnswers")->isChecked(); }
 
-void MainWindow::CPspn_Up() {
-    Preferences.PrintnPages = PrintTab::PagesAfterUp(Preferences.PrintnPages);
-    EditFieldCtl("CPednPages")->SetText(std::to_string(Preferences.PrintnPages));
-}
-
-void MainWindow::CPspn_Down() {
-    Preferences.PrintnPages = PrintTab::PagesAfterDown(Preferences.PrintnPages);
-    EditFieldCtl("CPednPages")->SetText(std::to_string(Preferences.PrintnPages));
-}
+void MainWindow::CPspn_Up() { SetPrintPages(*this, PrintTab::PagesAfterUp(Preferences.PrintnPages)); }
+void MainWindow::CPspn_Down() { SetPrintPages(*this, PrintTab::PagesAfterDown(Preferences.PrintnPages)); }
 
 void MainWindow::CPbnHelp_Action() {
     if (HintsShowing) return;

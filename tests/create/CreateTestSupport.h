@@ -44,6 +44,21 @@ public:
     }
 };
 
+// Makes every following job run `work`, counting the jobs in *jobs.
+inline void UseScriptedWork(std::shared_ptr<ScriptedWork> work, int* jobs) {
+    wndCreate::SetWorkFactory([work, jobs](const wndCreate&) -> std::unique_ptr<CreationWork> {
+        ++*jobs;
+        struct Forward : CreationWork {
+            std::shared_ptr<ScriptedWork> w;
+            void Run(const std::atomic<bool>& c, CreationProgress& p) override { w->Run(c, p); }
+            void Commit() override { w->Commit(); }
+        };
+        auto f = std::make_unique<Forward>();
+        f->w = work;
+        return f;
+    });
+}
+
 // Waits on the worker until the job is cancelled (or a long while has passed).
 inline void UntilCancelled(const std::atomic<bool>& cancel) {
     for (int i = 0; i < 20000 && !cancel.load(); ++i)

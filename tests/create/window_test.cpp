@@ -24,17 +24,7 @@ protected:
     // Installs `work` for the next job and counts how often a job asks for work.
     void UseWork(std::shared_ptr<ScriptedWork> work) {
         work_ = work;
-        wndCreate::SetWorkFactory([this](const wndCreate&) -> std::unique_ptr<CreationWork> {
-            ++factoryCalls_;
-            struct Forward : CreationWork {
-                std::shared_ptr<ScriptedWork> w;
-                void Run(const std::atomic<bool>& c, CreationProgress& p) override { w->Run(c, p); }
-                void Commit() override { w->Commit(); }
-            };
-            auto f = std::make_unique<Forward>();
-            f->w = work_;
-            return f;
-        });
+        UseScriptedWork(work, &factoryCalls_);
     }
 
     void RunJob(int pages = 1, int perPage = 1) {

@@ -22,19 +22,7 @@ protected:
         return w;
     }
     // Every job runs `work`; counts the jobs.
-    void UseWork(std::shared_ptr<ScriptedWork> work) {
-        wndCreate::SetWorkFactory([this, work](const wndCreate&) -> std::unique_ptr<CreationWork> {
-            ++jobs_;
-            struct Forward : CreationWork {
-                std::shared_ptr<ScriptedWork> w;
-                void Run(const std::atomic<bool>& c, CreationProgress& p) override { w->Run(c, p); }
-                void Commit() override { w->Commit(); }
-            };
-            auto f = std::make_unique<Forward>();
-            f->w = work;
-            return f;
-        });
-    }
+    void UseWork(std::shared_ptr<ScriptedWork> work) { createtest::UseScriptedWork(work, &jobs_); }
     int jobs_ = 0;
 };
 

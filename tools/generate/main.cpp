@@ -17,6 +17,7 @@
 #include <string>
 
 #include "common/GridText.h"
+#include "common/ToolArgs.h"
 #include "generator/CreationJob.h"
 #include "model/KakuroTables.h"
 #include "model/Puzzle.h"
@@ -27,26 +28,6 @@ int Usage() {
     std::cerr << "usage: corvane-generate --rows R --cols C --difficulty D [--zeros] [--symmetrical 0|1]\n"
                  "                        [--count N] [--seed S]\n";
     return 2;
-}
-
-bool ParseInt(const std::string& s, long long lo, long long hi, long long& v) {
-    if (s.empty() || s.size() > 10 || s.find_first_not_of("0123456789-") != std::string::npos) return false;
-    try {
-        v = std::stoll(s);
-    } catch (...) {
-        return false;
-    }
-    return v >= lo && v <= hi;
-}
-
-int ParseDifficulty(const std::string& s) {
-    const char* names[] = {"easy", "medium", "hard", "advanced", "killer"};
-    for (int i = 0; i < 5; ++i) {
-        if (s == names[i]) return i;
-    }
-    long long v = 0;
-    // Numbers outside 0..4 reach the job, which refuses them with its reason.
-    return ParseInt(s, -128, 127, v) ? static_cast<int>(v) : -1000;
 }
 
 class NoProgress : public KakuroCreate::CreationProgressSink {
@@ -89,18 +70,19 @@ int main(int argc, char** argv) {
         ++i;
         bool ok = true;
         if (a == "--rows") {
-            ok = ParseInt(v, 0, 99, rows);
+            ok = ToolArgs::ParseInt(v, 0, 99, rows);
         } else if (a == "--cols") {
-            ok = ParseInt(v, 0, 99, cols);
+            ok = ToolArgs::ParseInt(v, 0, 99, cols);
         } else if (a == "--difficulty") {
-            difficulty = ParseDifficulty(v);
-            ok = difficulty != -1000;
+            long long d = 0;
+            ok = ToolArgs::ParseDifficulty(v, d);
+            difficulty = static_cast<int>(d);
         } else if (a == "--symmetrical") {
-            ok = ParseInt(v, 0, 1, symmetrical);
+            ok = ToolArgs::ParseInt(v, 0, 1, symmetrical);
         } else if (a == "--count") {
-            ok = ParseInt(v, 1, 1000000, count);
+            ok = ToolArgs::ParseInt(v, 1, 1000000, count);
         } else if (a == "--seed") {
-            ok = ParseInt(v, 0, 0xffffffffll, seed);
+            ok = ToolArgs::ParseInt(v, 0, 0xffffffffll, seed);
         } else {
             ok = false;
         }

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "common/ToolArgs.h"
 #include "generator/CreationJob.h"
 #include "model/KakuroTables.h"
 #include "model/Preferences.h"
@@ -40,28 +41,6 @@ int Usage() {
 int Refuse(const std::string& why) {
     std::cerr << "corvane-print: " << why << "\n";
     return 2;
-}
-
-bool ParseInt(const std::string& s, long long lo, long long hi, long long& v) {
-    if (s.empty() || s.size() > 10 || s.find_first_not_of("0123456789-") != std::string::npos) return false;
-    try {
-        v = std::stoll(s);
-    } catch (...) {
-        return false;
-    }
-    return v >= lo && v <= hi;
-}
-
-bool ParseDifficulty(const std::string& s, long long& v) {
-    const char* names[] = {"easy", "medium", "hard", "advanced", "killer"};
-    for (int i = 0; i < 5; ++i) {
-        if (s == names[i]) {
-            v = i;
-            return true;
-        }
-    }
-    // Numbers outside 0..4 reach the job, which refuses them with its reason.
-    return ParseInt(s, -128, 127, v);
 }
 
 // The command line after the mode: flags without a value, options with one,
@@ -122,7 +101,7 @@ int Batch(const Args& args) {
     long long size = -1, pages = -1, difficulty = 0, darkness = 0, seed = 1;
     auto option = [&](const char* name, long long lo, long long hi, long long& v) {
         const auto it = args.options.find(name);
-        return it == args.options.end() || ParseInt(it->second, lo, hi, v);
+        return it == args.options.end() || ToolArgs::ParseInt(it->second, lo, hi, v);
     };
     const auto diff = args.options.find("--difficulty");
     if (args.word || diff == args.options.end() || !args.options.count("--size") || !args.options.count("--pages") ||
@@ -130,7 +109,7 @@ int Batch(const Args& args) {
         return Usage();
     if (!option("--size", 0, 2, size)) return Refuse("the size is 0 (8 x 10), 1 (12 x 12) or 2 (12 x 20).");
     if (!option("--pages", -99, 99, pages)) return Refuse("the page count is a number from 1 to 5.");
-    if (!ParseDifficulty(diff->second, difficulty)) return Refuse("unknown difficulty \"" + diff->second + "\".");
+    if (!ToolArgs::ParseDifficulty(diff->second, difficulty)) return Refuse("unknown difficulty \"" + diff->second + "\".");
     if (!option("--darkness", 0, 2, darkness)) return Refuse("the darkness is 0, 1 or 2.");
     if (!option("--seed", 0, 0xffffffffll, seed)) return Refuse("the seed is a number from 0 to 4294967295.");
 
@@ -174,7 +153,7 @@ int SinglePuzzle(const Args& args) {
     long long darkness = 0;
     if (!args.word || !args.options.count("-o")) return Usage();
     const auto dark = args.options.find("--darkness");
-    if (dark != args.options.end() && !ParseInt(dark->second, 0, 2, darkness))
+    if (dark != args.options.end() && !ToolArgs::ParseInt(dark->second, 0, 2, darkness))
         return Refuse("the darkness is 0, 1 or 2.");
 
     ToolUser user(*args.word);
