@@ -93,12 +93,19 @@ bool UpdateMinMax(Board& b, int row, int col, bool& changed) {
         const int len = b.SeqNr(dir, hr, hc);
         int sum = b.Total(dir, hr, hc);
         int open = len;
+        // A nested cascade can decide a later square of this run to a digit
+        // that the run already holds before the loop below removes it there;
+        // such a run is a contradiction, not a state to go on from.
+        DigitSet held{};
         for (int k = 1; k <= len; ++k) {
             b.Yield();
             int r, c;
             RunSquare(b, dir, hr, hc, k, r, c);
             if (b.Fixed(r, c)) {
-                sum -= b.Actual(r, c);
+                const int a = b.Actual(r, c);
+                if (a < 0 || a > 9 || held[a] == 1) return false;
+                held[a] = 1;
+                sum -= a;
                 --open;
             }
         }

@@ -272,6 +272,20 @@ TEST(Propagation, Examples) {
          },
          1, 2, false, true, true,
          [](const Both& b) { EXPECT_EQ(b.solver->This.Actual[1][3], 0); }},
+        {"a run holding one digit twice is a contradiction",
+         "puzzle d\nsize 3 4\n# 9\\ 9\\ 9\\\n\\5 . . .\n\\9 . . .\nend\n",
+         // Deciding 1 pushes 3 into the middle square, whose own cascade
+         // leaves the last square only the 1 before the outer loop gets there.
+         [](Both& b) {
+             b.SetPoss(1, 1, Digits({1}));
+             b.SetPoss(1, 2, Digits({1, 3}));
+             b.SetPoss(1, 3, Digits({1, 2}));
+         },
+         1, 1, false, false, true,
+         [](const Both& b) {
+             EXPECT_EQ(b.solver->This.Actual[1][1], 1);
+             EXPECT_EQ(b.solver->This.Actual[1][3], 1);
+         }},
         {"a completed run is not compared with its total", kRunOfTwo,
          [](Both& b) {
              b.Decide(1, 1, 2);

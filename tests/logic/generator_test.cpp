@@ -1,8 +1,11 @@
 // The generator's working grid, acceptance check and hand-over.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "BruteForce.h"
 #include "LogicFixtures.h"
+#include "RandomGrids.h"
 #include "model/Puzzle.h"
 
 namespace {
@@ -286,6 +289,39 @@ TEST(Acceptance, RejectsWhatLogicDoesNotSolveAndHandsNothingOver) {
             ExpectPrintBatchUnchanged(*target, *before, -1, -1);
         }
     }
+}
+
+// The generator's candidates always hold a valid filling. Deduction never
+// removes a digit of it, so the acceptance check never meets a contradiction
+// there (a repeated digit in a run included), and its verdicts on candidates
+// depend only on whether the deduction decides every square.
+TEST(Acceptance, AValidFillingSurvivesEveryDeduction) {
+    KakuroCreate::BuildFixedTables();
+    std::mt19937 rng(1212);
+    int accepted = 0, rejected = 0;
+    for (int i = 0; i < 300; ++i) {
+        const bool zeros = i % 2 == 1;
+        RandomPuzzle p;
+        if (!MakeRandomPuzzle(rng, 6 + i % 9, 6 + i % 15, zeros, 0.15 + 0.05 * (i % 4), p)) continue;
+        SCOPED_TRACE(i);
+        auto job = std::make_unique<GeneratorJob>();
+        auto target = std::make_unique<TPuzzle>();
+        job->Target = target.get();
+        const TPuzzleInfo info = LoadWorkingGrid(p.grid, zeros, job->KakuroGrid);
+        std::int32_t status = -1;
+        job->SolveKakuroGrid(1, 1, info, job->KakuroGrid, status);
+        (status == 0 ? accepted : rejected)++;
+        for (int r = 1; r < p.grid.nRows; ++r)
+            for (int c = 1; c < p.grid.nCols; ++c) {
+                if (p.grid.Black[r][c]) continue;
+                const TKakuroSquare& sq = job->KakuroGrid[r][c];
+                ASSERT_EQ(sq.Possibilities.Get(p.solution[r][c]), 1) << r << "," << c;
+                if (sq.NumberFixed) ASSERT_EQ(sq.ActualNumber, p.solution[r][c]) << r << "," << c;
+                if (status == 0) ASSERT_EQ(target->Across[r][c], p.solution[r][c]) << r << "," << c;
+            }
+    }
+    EXPECT_GT(accepted, 0);
+    EXPECT_GT(rejected, 0);
 }
 
 TEST(Acceptance, KillerSkipsEveryCheck) {
