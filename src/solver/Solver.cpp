@@ -50,7 +50,10 @@ std::int32_t Solver::GridSolvable(const ManualGrid& grid, bool zerosAllowed) {
     for (int r = 1; r < nRows; ++r)
         for (int c = 1; c < nCols; ++c)
             if (!Black[r][c]) This.Actual[r][c] = Soln1Actual[r][c];
-    return Soln2Exists ? 2 : 1;
+    if (Soln2Exists) return 2;
+    // Only a second pass that searched every branch proves the first
+    // solution unique.
+    return OverflowSet ? 3 : 1;
 }
 
 bool Solver::Initialize(const ManualGrid& grid) {
@@ -243,16 +246,20 @@ void Solver::GetNextTry(const WorkingState& ws, int& row, int& col, int& digit) 
     }
 }
 
-void Solver::RecordSolution(const Squares<std::int32_t>& digits) {
+bool Solver::RecordSolution(const Squares<std::int32_t>& digits) {
     Squares<std::int32_t>& target = Soln1Exists ? Soln2Actual : Soln1Actual;
     for (int r = 0; r < nRows; ++r)
         for (int c = 0; c < nCols; ++c)
             if (!Black[r][c]) target[r][c] = digits[r][c];
     if (!Soln1Exists) {
         Soln1Exists = true;
-    } else if (SolnsDiff()) {
-        Soln2Exists = true;
+        return true;
     }
+    // The first solution met again proves nothing: the second pass goes on
+    // until it meets another one or has searched every branch.
+    if (!SolnsDiff()) return false;
+    Soln2Exists = true;
+    return true;
 }
 
 bool Solver::FixAndCheck(WorkingState& caller) {
@@ -285,7 +292,7 @@ bool Solver::FixAndCheck(WorkingState& caller) {
         while (ok && changed) ok = CheckAcrossDown(*trial, changed);
         if (ok && !CheckGrid(*trial)) ok = false;
         if (ok) {
-            if (CheckComplete(trial->Actual)) RecordSolution(trial->Actual);
+            if (CheckComplete(trial->Actual)) ok = RecordSolution(trial->Actual);
             else ok = FixAndCheck(*trial);
         }
         if (OverflowSet) return false;

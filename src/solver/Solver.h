@@ -6,12 +6,14 @@
 //
 // Verdicts of GridSolvable:
 //   0  solved by logic alone
-//   1  a solution was found by trial and the second trial pass found no other
-//      one within its budget. This is NOT a proof of uniqueness: the second
-//      pass is bounded and tries only one ordering of digits.
+//   1  unique: a solution was found by trial, and the second trial pass
+//      searched every other branch without finding another one
 //   2  not unique (two different solutions were found)
-//   3  trial limit reached before any solution was found
+//   3  trial limit reached: the first pass found no solution, or the second
+//      pass ran out of budget before it could tell whether another exists
 //   4  no solution (also: a contradiction met by the deductions alone)
+// Deductions are sound and the trial search tries every candidate of its
+// trial square, so each verdict but 3 is a proof.
 // For 0 and 1 ThisActualNumber holds a complete solution: every white square
 // decided, each run's digits distinct and adding up to its total.
 #include <array>
@@ -24,7 +26,10 @@
 class Solver {
 public:
     static constexpr int kSize = 24;  // largest manual-input grid, border included
-    static constexpr int kTrialBudget = 20;
+    // Trial calls per pass. A "unique" verdict needs the second pass to
+    // search the whole tree but for the first solution, which takes more
+    // calls than finding one solution does.
+    static constexpr int kTrialBudget = 100;
 
     template <typename T>
     using Squares = std::array<std::array<T, kSize>, kSize>;
@@ -109,7 +114,9 @@ public:
     Solver& operator=(const Solver&) = delete;
 
 private:
-    void RecordSolution(const Squares<std::int32_t>& digits);
+    // Records a solution; false when it is the first solution met again in
+    // the second pass, which is no reason to stop searching.
+    bool RecordSolution(const Squares<std::int32_t>& digits);
 };
 
 // The board adapter through which the shared deduction reads a solver grid:

@@ -61,16 +61,28 @@ size 4 4
 end
 )";
 
-// Solvable, but the first trial pass uses up its budget first: verdict 3.
+// Two solutions, but the first trial pass uses up its budget before it
+// finds either: verdict 3.
 inline const char* kTrialLimit = R"(puzzle limit
-size 7 6
-#     8\    31\   12\   #     #
-\17   .     .     .     7\    #
-\17   .     .     .     .     #
-#     14\17 .     .     .     #
-\7    .     .     13\   13\   15\
-\22   .     .     .     .     .
-\33   .     .     .     .     .
+size 6 8
+#     9\    15\   25\   #     20\   19\   20\
+\18   .     .     .     \9    .     .     .
+\19   .     .     .     14\22 .     .     .
+#     12\   8\20  .     .     .     .     .
+\24   .     .     .     .     \11   .     .
+\19   .     .     .     .     #     #     #
+end
+)";
+
+// Two solutions; the first pass finds one, and the second runs out of budget
+// before it meets the other: verdict 3, not "unique".
+inline const char* kSecondPassLimit = R"(puzzle second-limit
+size 5 9
+#     14\   22\   26\   18\   #     15\   20\   22\
+\21   .     .     .     .     \17   .     .     .
+\22   .     .     .     .     8\17  .     .     .
+\36   .     .     .     .     .     .     .     .
+#     \32   .     .     .     .     .     .     .
 end
 )";
 
@@ -83,9 +95,9 @@ size 3 4
 end
 )";
 
-// Two solutions, yet the bounded second pass does not find the other one:
-// verdict 1 is no proof of uniqueness.
-inline const char* kVerdictOneNotUnique = R"(puzzle not-proved
+// Two solutions; the second pass meets the first one again before the other
+// and must search on past it.
+inline const char* kFirstSolutionAgain = R"(puzzle first-again
 size 6 4
 #     #     #     #
 #     4\    23\   #
@@ -93,6 +105,23 @@ size 6 4
 \18   .     .     .
 #     \13   .     .
 #     \5    .     .
+end
+)";
+
+// Two solutions, and a nested cascade of the propagation decides a square to
+// a digit that its run already holds: that state is a contradiction, or the
+// trial search spends its budget under an impossible branch.
+inline const char* kRepeatedDigit = R"(puzzle repeated-digit
+size 8 10
+zeros 0
+# # # 7\ 23\ 20\ 31\ 29\ 33\ 35\
+# # \36 . . . . . . .
+# 23\ 19\36 . . . . . . .
+\14 . . 11\28 . . . . . .
+\18 . . . . 9\17 . . . .
+\45 . . . . . . . . .
+\16 . . . \5 . . \12 . .
+# # # # \7 . . \6 . .
 end
 )";
 

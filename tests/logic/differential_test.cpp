@@ -61,7 +61,8 @@ int RunBoth(const Solver::ManualGrid& grid, bool zeros) {
 TEST(BothUsers, FixturesDeduceAlike) {
     for (const char* text : {Fixtures::kLogic, Fixtures::kUniqueByTrial, Fixtures::kTwoSolutions,
                              Fixtures::kTrialLimit, Fixtures::kContradictionAfterSeeding,
-                             Fixtures::kVerdictOneNotUnique}) {
+                             Fixtures::kFirstSolutionAgain, Fixtures::kSecondPassLimit,
+                             Fixtures::kRepeatedDigit}) {
         SCOPED_TRACE(text);
         const GridText::GridPuzzle p = ParseGrid(text);
         RunBoth(ManualOf(p), p.zeros);

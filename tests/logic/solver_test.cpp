@@ -5,6 +5,7 @@
 
 #include "BruteForce.h"
 #include "LogicFixtures.h"
+#include "PropertyCheck.h"
 #include "RandomGrids.h"
 #include "model/Preferences.h"
 #include "model/Puzzle.h"
@@ -70,6 +71,17 @@ TEST(SolverVerdict, TrialLimitReached) {
     EXPECT_FALSE(j.solver->Soln1Exists);
 }
 
+// A second pass that runs out of budget has proved nothing: "unique" would be
+// wrong here, the grid has two solutions.
+TEST(SolverVerdict, SecondPassOutOfBudgetIsTheTrialLimit) {
+    Judged j = JudgeThroughManualInput(Fixtures::kSecondPassLimit);
+    EXPECT_EQ(j.verdict, 3);
+    EXPECT_TRUE(j.solver->Soln1Exists);
+    EXPECT_FALSE(j.solver->Soln2Exists);
+    EXPECT_TRUE(j.solver->OverflowSet);
+    EXPECT_EQ(ExhaustiveCount(ManualOf(ParseGrid(Fixtures::kSecondPassLimit)), false), 2);
+}
+
 TEST(SolverVerdict, NoSolution) {
     struct Case {
         const char* name;
@@ -107,12 +119,22 @@ TEST(SolverVerdict, ContradictionInTheDeductionPassesEndsTheCheck) {
     EXPECT_EQ(judged->iDepth, 0);
 }
 
-// Verdict 1 only says that the second pass found no other solution.
-TEST(SolverVerdict, VerdictOneIsNoProofOfUniqueness) {
-    Judged j = JudgeThroughManualInput(Fixtures::kVerdictOneNotUnique);
-    ASSERT_EQ(j.verdict, 1);
-    const Solver::ManualGrid g = ManualOf(ParseGrid(Fixtures::kVerdictOneNotUnique));
+// Meeting the first solution again does not end the second pass.
+TEST(SolverVerdict, SecondPassSearchesPastTheFirstSolution) {
+    Judged j = JudgeThroughManualInput(Fixtures::kFirstSolutionAgain);
+    ASSERT_EQ(j.verdict, 2);
+    const Solver::ManualGrid g = ManualOf(ParseGrid(Fixtures::kFirstSolutionAgain));
     EXPECT_EQ(BruteForce(g, false).Count(2), 2);
+    ExpectSolves(*j.solver, g, false);
+}
+
+// A propagation cascade that repeats a digit in a run is a contradiction, so
+// the trial search leaves that branch and finds both solutions.
+TEST(SolverVerdict, RepeatedDigitInARunEndsTheBranch) {
+    Judged j = JudgeThroughManualInput(Fixtures::kRepeatedDigit);
+    EXPECT_EQ(j.verdict, 2);
+    const Solver::ManualGrid g = ManualOf(ParseGrid(Fixtures::kRepeatedDigit));
+    EXPECT_EQ(ExhaustiveCount(g, false), 2);
     ExpectSolves(*j.solver, g, false);
 }
 
@@ -147,10 +169,10 @@ TEST(SolverVerdict, MalformedGridsAreRefusedNotRead) {
     }
 }
 
-TEST(SolverTrial, BudgetOfTwentyCallsPerPass) {
+TEST(SolverTrial, BudgetOfCallsPerPass) {
     auto s = std::make_unique<Solver>();
     EXPECT_EQ(s->GridSolvable(ManualOf(ParseGrid(Fixtures::kTrialLimit)), false), 3);
-    EXPECT_EQ(s->iDepth, Solver::kTrialBudget + 1);  // the 21st call does no work
+    EXPECT_EQ(s->iDepth, Solver::kTrialBudget + 1);  // the call past the budget does no work
 }
 
 TEST(SolverTrial, NextTryIsTheLastOpenSquareLowestFirstThenHighest) {
@@ -222,20 +244,23 @@ TEST(SolverProperty, VerdictsAgreeWithAnExhaustiveCount) {
         switch (v) {
             case 0:
             case 1:
-                EXPECT_GE(n, 1);
+                EXPECT_EQ(n, 1);
                 ExpectSolves(*s, p.grid, zeros);
                 break;
             case 2: EXPECT_EQ(n, 2); break;
             case 4: EXPECT_EQ(n, 0); break;
             default: break;
         }
-        if (v == 0) {
-            EXPECT_EQ(n, 1);  // logic alone never picks one of several
-        }
     }
     EXPECT_GT(seen[0], 0);
     EXPECT_GT(seen[2], 0);
     EXPECT_GT(seen[4], 0);
+}
+
+// Larger grids, mostly white, up to 10 x 14: the few hundred that the
+// sanitizer run can afford; test_logic_property judges thousands.
+TEST(SolverProperty, VerdictsAgreeWithTheCounterOnDenseGrids) {
+    ReportTally(CheckVerdictsOnRandomGrids(31, 250, 10, 14, 3000));
 }
 
 }  // namespace
