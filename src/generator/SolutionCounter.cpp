@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <bitset>
 #include <stdexcept>
 
 namespace KakuroCreate {
@@ -31,52 +32,45 @@ CountGrid CountGrid::FromSolution(int rows, int cols, bool zeros, const std::vec
 
 namespace {
 
+// Digits 0..9 of one square, one bit each.
 using Mask = uint16_t;
+constexpr int kMasks = 1024;
 
-// Bit counts and lowest bits of every digit mask: the counter asks for them in
-// its innermost loops, where a table beats the portable popcount.
-struct MaskTable {
-    std::array<uint8_t, 1024> count{};
-    std::array<int8_t, 1024> lowest{};
-    MaskTable() {
-        for (unsigned m = 0; m < 1024; ++m) {
-            count[m] = static_cast<uint8_t>(std::popcount(m));
-            lowest[m] = static_cast<int8_t>(m ? std::countr_zero(m) : -1);
-        }
-    }
-};
+// Sets of digit masks, 1024 bits each: bit m stands for the partial run
+// that holds exactly the digits of m. The sum of a run's digits is fixed by
+// that set, which is what lets one bit stand for every order of them.
+using MaskSet = std::bitset<kMasks>;
 
-const MaskTable kBits;
-
-inline int Bits(Mask m) { return kBits.count[m & 0x3FF]; }
-inline int Lowest(Mask m) { return kBits.lowest[m & 0x3FF]; }
-
-// Digit sets by size and sum: kSets[k][s] lists every set of k distinct digits
-// 0..9 whose digits add up to s.
-struct SetTable {
-    std::array<std::array<std::vector<Mask>, 46>, 11> sets;
-    SetTable() {
-        for (unsigned m = 0; m < 1024; ++m) {
+struct MaskTables {
+    std::array<MaskSet, 10> without{};  // masks without digit d
+    std::array<MaskSet, 46> sumIs{};    // masks whose digits add up to s
+    MaskTables() {
+        for (unsigned m = 0; m < kMasks; ++m) {
             int sum = 0;
-            for (int d = 0; d < 10; ++d)
+            for (int d = 0; d < 10; ++d) {
                 if (m & (1u << d)) sum += d;
-            sets[std::popcount(m)][sum].push_back(static_cast<Mask>(m));
+                else without[d].set(m);
+            }
+            sumIs[sum].set(m);
         }
     }
 };
 
-const SetTable kSets;
+const MaskTables kTables;
+
+inline int Lowest(Mask m) { return std::countr_zero(static_cast<unsigned>(m)); }
 
 struct RunInfo {
     int total = 0;
+    int dir = 0;
     std::vector<int> cells;
 };
 
 class Counter {
 public:
     Counter(const CountGrid& g, int limit, long long maxNodes)
-        : g_(g), limit_(limit), maxNodes_(maxNodes) {
-        if (g.nRows < 1 || g.nCols < 1 || static_cast<int>(g.black.size()) != g.nRows * g.nCols ||
+        : g_(g), limit_(limit), maxNodes_(maxNodes), all_(g.zerosAllowed ? 0x3FF : 0x3FE) {
+        if (g.nRows < 1 || g.nCols < 1 || static_cast<long long>(g.black.size()) != 1LL * g.nRows * g.nCols ||
             g.across.size() != g.black.size() || g.down.size() != g.black.size())
             throw std::invalid_argument("CountSolutions: malformed grid");
         for (int c = 0; c < g.nCols; ++c)
@@ -100,16 +94,19 @@ public:
     }
 
     CountResult Count() {
-        const Mask all = g_.zerosAllowed ? 0x3FF : 0x3FE;
-        // Each level decides one more square, so the depth never passes the
-        // square count; reserving it keeps references to levels valid.
-        levels_.reserve(square_.size() + 2);
-        std::vector<Mask>& dom = Level(0);
-        dom.assign(square_.size(), all);
-        queued_.assign(runs_.size(), 0);
-        queue_.clear();
-        for (size_t i = 0; i < runs_.size(); ++i) queue_.push_back(static_cast<int>(i));
-        if (Propagate(dom)) Search(0);
+        // A run that no set of distinct digits can fill (more squares than
+        // digits, a total out of reach) leaves nothing to search.
+        for (const RunInfo& run : runs_)
+            if (run.cells.size() > 10 || run.total < 0 || run.total > 45) return result_;
+        // Every white square lies in one across and one down run, so both
+        // directions' totals add up to the same digits; no local reasoning
+        // sees that, and a search without it would wade through every near miss.
+        long long across = 0, down = 0;
+        for (size_t i = 0; i < runs_.size(); ++i) (runs_[i].dir == 0 ? across : down) += runs_[i].total;
+        if (across != down) return result_;
+        std::vector<Mask> dom(square_.size(), all_);
+        for (size_t i = 0; i < runs_.size(); ++i) Enqueue(static_cast<int>(i));
+        if (Propagate(dom)) Search(dom);
         if (aborted_) result_.solutions = -1;
         return result_;
     }
@@ -118,6 +115,7 @@ private:
     void AddRun(int total, int r, int c, int dir, int dr, int dc) {
         RunInfo run;
         run.total = total;
+        run.dir = dir;
         for (int rr = r + dr, cc = c + dc; rr < g_.nRows && cc < g_.nCols && !g_.IsBlack(rr, cc);
              rr += dr, cc += dc)
             run.cells.push_back(cellOf_[rr * g_.nCols + cc]);
@@ -126,82 +124,75 @@ private:
         runs_.push_back(std::move(run));
     }
 
-    // Narrows every square of the queued runs to the digits that occur in some
-    // digit set still able to complete the run; false on a contradiction.
-    // The runs to visit are in queue_ on entry; it is empty again on return.
+    void Enqueue(int run) {
+        if (queued_.size() < runs_.size()) queued_.assign(runs_.size(), 0);
+        if (queued_[run]) return;
+        queued_[run] = 1;
+        queue_.push_back(run);
+    }
+
+    // Narrows every square of the queued runs to the digits that take part in
+    // some filling of the whole run (distinct digits from the squares' own
+    // sets adding up to the total), until nothing changes; false on a
+    // contradiction. The queue is empty again on return.
     bool Propagate(std::vector<Mask>& dom) {
-        for (int q : queue_) queued_[q] = 1;
-        const bool ok = Narrow(dom);
+        bool ok = true;
+        while (ok && !queue_.empty()) {
+            const int ri = queue_.back();
+            queue_.pop_back();
+            queued_[ri] = 0;
+            ok = ReviseRun(ri, dom);
+        }
         for (int q : queue_) queued_[q] = 0;
         queue_.clear();
         return ok;
     }
 
-    bool Narrow(std::vector<Mask>& dom) {
-        const Mask all = g_.zerosAllowed ? 0x3FF : 0x3FE;
-        std::vector<int>& queue = queue_;
-        std::vector<uint8_t>& queued = queued_;
-        while (!queue.empty()) {
-            const int ri = queue.back();
-            queue.pop_back();
-            queued[ri] = 0;
-            const RunInfo& run = runs_[ri];
-            Mask used = 0;
-            int sum = 0;
-            int open = 0;
-            for (int cell : run.cells) {
-                const Mask m = dom[cell];
-                if (Bits(m) == 1) {
-                    if (used & m) return false;
-                    used |= m;
-                    sum += Lowest(m);
-                } else {
-                    ++open;
-                }
+    bool ReviseRun(int ri, std::vector<Mask>& dom) {
+        const RunInfo& run = runs_[ri];
+        const int len = static_cast<int>(run.cells.size());
+        // reach[p]: digit sets that the first p squares can hold, distinct and
+        // each from its square's own digits. Adding digit d to a set without
+        // it moves its bit up by 1 << d.
+        std::array<MaskSet, 11> reach;
+        reach[0].set(0);
+        for (int p = 0; p < len; ++p) {
+            const Mask m = dom[run.cells[p]];
+            if (!m) return false;
+            for (Mask free = m; free; free &= free - 1) {
+                const int d = Lowest(free);
+                reach[p + 1] |= (reach[p] & kTables.without[d]) << (1u << d);
             }
-            const int rest = run.total - sum;
-            if (open == 0) {
-                if (rest != 0) return false;
-                continue;
+        }
+        // Back from the whole runs that make the total: a digit stays in a
+        // square when some reachable set before it, with the digit, still
+        // leads to one of them.
+        MaskSet good = reach[len] & kTables.sumIs[run.total];
+        if (good.none()) return false;
+        std::array<Mask, 10> support{};
+        for (int p = len - 1; p >= 0; --p) {
+            MaskSet before;
+            for (Mask free = dom[run.cells[p]]; free; free &= free - 1) {
+                const int d = Lowest(free);
+                const MaskSet from = (good >> (1u << d)) & reach[p] & kTables.without[d];
+                if (from.none()) continue;
+                support[p] |= static_cast<Mask>(1u << d);
+                before |= from;
             }
-            if (rest < 0 || rest > 45) return false;
-            Mask allowed = 0;
-            for (Mask set : kSets.sets[open][rest]) {
-                if ((set & used) || (set & ~all)) continue;
-                bool fits = true;
-                for (int cell : run.cells)
-                    if (Bits(dom[cell]) > 1 && !(dom[cell] & set)) {
-                        fits = false;
-                        break;
-                    }
-                if (fits) allowed |= set;
-            }
-            if (!allowed) return false;
-            for (int cell : run.cells) {
-                Mask& m = dom[cell];
-                if (Bits(m) == 1) continue;
-                const Mask narrowed = m & allowed;
-                if (narrowed == m) continue;
-                if (!narrowed) return false;
-                m = narrowed;
-                for (int other : runsOf_[cell])
-                    if (other >= 0 && !queued[other]) {
-                        queued[other] = 1;
-                        queue.push_back(other);
-                    }
-            }
+            good = before;
+        }
+        for (int p = 0; p < len; ++p) {
+            const int cell = run.cells[p];
+            if (dom[cell] == support[p]) continue;
+            dom[cell] = support[p];
+            for (int other : runsOf_[cell])
+                if (other >= 0 && other != ri) Enqueue(other);
         }
         return true;
     }
 
     // Returns true once the search must stop (enough solutions, or out of budget).
-    std::vector<Mask>& Level(size_t depth) {
-        while (levels_.size() <= depth) levels_.emplace_back();
-        return levels_[depth];
-    }
-
-    bool Search(size_t depth) {
-        const std::vector<Mask>& dom = levels_[depth];
+    bool Search(const std::vector<Mask>& dom) {
         if (maxNodes_ > 0 && result_.nodes >= maxNodes_) {
             aborted_ = true;
             return true;
@@ -210,7 +201,7 @@ private:
         int best = -1;
         int bestCount = 11;
         for (size_t i = 0; i < dom.size(); ++i) {
-            const int n = Bits(dom[i]);
+            const int n = std::popcount(static_cast<unsigned>(dom[i]));
             if (n > 1 && n < bestCount) {
                 best = static_cast<int>(i);
                 bestCount = n;
@@ -220,19 +211,16 @@ private:
         if (best < 0) {
             if (++result_.solutions == 1) {
                 result_.first.assign(g_.black.size(), -1);
-                for (size_t i = 0; i < dom.size(); ++i)
-                    result_.first[square_[i]] = Lowest(dom[i]);
+                for (size_t i = 0; i < dom.size(); ++i) result_.first[square_[i]] = Lowest(dom[i]);
             }
             return result_.solutions >= limit_;
         }
-        for (int d = 0; d < 10; ++d) {
-            if (!(dom[best] & (1u << d))) continue;
-            std::vector<Mask>& next = Level(depth + 1);
-            next = dom;
-            next[best] = static_cast<Mask>(1u << d);
+        for (Mask free = dom[best]; free; free &= free - 1) {
+            std::vector<Mask> next = dom;
+            next[best] = free & -free;
             for (int r : runsOf_[best])
-                if (r >= 0) queue_.push_back(r);
-            if (Propagate(next) && Search(depth + 1)) return true;
+                if (r >= 0) Enqueue(r);
+            if (Propagate(next) && Search(next)) return true;
         }
         return false;
     }
@@ -240,14 +228,14 @@ private:
     const CountGrid& g_;
     int limit_;
     long long maxNodes_;
+    Mask all_;
     bool aborted_ = false;
-    std::vector<int> cellOf_;                // square index -> white cell number
-    std::vector<int> square_;                // white cell number -> square index
+    std::vector<int> cellOf_;                 // square index -> white cell number
+    std::vector<int> square_;                 // white cell number -> square index
     std::vector<std::array<int, 2>> runsOf_;  // white cell -> across run, down run
     std::vector<RunInfo> runs_;
     CountResult result_;
-    // Search scratch: one domain array per depth, the run queue and its flags.
-    std::vector<std::vector<Mask>> levels_;
+    // Runs waiting to be revised, and their flags.
     std::vector<int> queue_;
     std::vector<uint8_t> queued_;
 };

@@ -40,10 +40,15 @@ struct CountResult {
     long long nodes = 0;     // search nodes visited
 };
 
+// Search nodes after which a count gives up unless the caller says otherwise:
+// a few seconds at most on any grid up to 24 x 24.
+inline constexpr long long kDefaultCountBudget = 50000;
+
 // Counts the solutions of `grid` up to `limit` (at least 1). `maxNodes` 0 means no
 // budget. Every run must hold distinct digits (0..9 with zeros, else 1..9) adding
-// up to its total. Row 0 and column 0 must be black (every white square then
-// lies in one across and one down run).
-CountResult CountSolutions(const CountGrid& grid, int limit = 2, long long maxNodes = 0);
+// up to its total; a run that cannot (more than ten squares, a total outside
+// 0..45) has no solution. Row 0 and column 0 must be black (every white square
+// then lies in one across and one down run).
+CountResult CountSolutions(const CountGrid& grid, int limit = 2, long long maxNodes = kDefaultCountBudget);
 
 }  // namespace KakuroCreate

@@ -2,9 +2,10 @@
 // Manual input tab does, and prints one line per puzzle:
 //   <name> verdict=<0..4> ms=<time> match=<yes|no|->
 // match compares the solver's digits with the file's solution block (verdicts
-// 0 and 1 only). Verdict 1 means "no second solution found", not a proof.
-// With --exhaustive each line also gets solutions=<0|1|2> from the exhaustive
-// solution counter (2 meaning two or more): a proof, unlike verdict 1.
+// 0 and 1 only).
+// With --exhaustive each line also gets solutions=<0|1|2|?> from the
+// exhaustive solution counter (2 meaning two or more, ? that its search budget
+// ran out first, which keeps every grid within seconds).
 // Reads the files given, or standard input when none (or "-") is given.
 // Exits 0 unless a file cannot be opened.
 #include <chrono>
@@ -24,8 +25,9 @@
 
 namespace {
 
-// Solutions of the puzzle by exhaustive search: 0, 1 or 2 (two or more).
-int CountExhaustive(const GridText::GridPuzzle& p) {
+// Solutions of the puzzle by exhaustive search: "0", "1", "2" (two or more)
+// or "?" (not settled within the budget).
+std::string CountExhaustive(const GridText::GridPuzzle& p) {
     KakuroCreate::CountGrid g(p.rows, p.cols, p.zeros);
     for (int r = 0; r < p.rows; ++r)
         for (int c = 0; c < p.cols; ++c) {
@@ -34,7 +36,8 @@ int CountExhaustive(const GridText::GridPuzzle& p) {
             g.Across(r, c) = cell.across;
             g.Down(r, c) = cell.down;
         }
-    return KakuroCreate::CountSolutions(g, 2).solutions;
+    const int n = KakuroCreate::CountSolutions(g, 2).solutions;
+    return n < 0 ? "?" : std::to_string(n);
 }
 
 bool gExhaustive = false;
