@@ -2,6 +2,8 @@
 // acceptance check, on a fixed set of random grids (same seed every run).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <random>
 #include <vector>
@@ -45,6 +47,38 @@ void BM_GridSolvable(benchmark::State& state) {
             benchmark::Counter(verdicts[v], benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_GridSolvable)->Args({14, 20})->Args({24, 24})->Unit(benchmark::kMicrosecond);
+
+// Random grids up to 10 x 14, mostly white, with and without zeros: the
+// grids of the verdict property test. Time per verdict, and the slowest grid.
+void BM_GridSolvableDense(benchmark::State& state) {
+    KakuroCreate::BuildFixedTables();
+    std::mt19937 rng(1214);
+    std::vector<std::pair<RandomPuzzle, bool>> grids;
+    for (int i = 0; grids.size() < 64; ++i) {
+        const bool zeros = i % 2 == 1;
+        RandomPuzzle p;
+        const int rows = 4 + static_cast<int>(rng() % 7), cols = 4 + static_cast<int>(rng() % 11);
+        if (MakeRandomPuzzle(rng, rows, cols, zeros, 0.05 + 0.05 * static_cast<double>(rng() % 5), p))
+            grids.emplace_back(p, zeros);
+    }
+    auto solver = std::make_unique<Solver>();
+    std::size_t i = 0;
+    int verdicts[5] = {};
+    double worst = 0;
+    for (auto _ : state) {
+        const auto& [p, zeros] = grids[i++ % grids.size()];
+        const auto start = std::chrono::steady_clock::now();
+        const int v = solver->GridSolvable(p.grid, zeros);
+        worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ++verdicts[v];
+        benchmark::DoNotOptimize(v);
+    }
+    for (int v = 0; v < 5; ++v)
+        state.counters["verdict" + std::to_string(v)] =
+            benchmark::Counter(verdicts[v], benchmark::Counter::kAvgIterations);
+    state.counters["worst_ms"] = worst;
+}
+BENCHMARK(BM_GridSolvableDense)->Unit(benchmark::kMicrosecond);
 
 void BM_AcceptanceCheck(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
