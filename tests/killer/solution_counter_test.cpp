@@ -181,3 +181,70 @@ TEST(SolutionCounter, RefusesGridsWithoutTheBlackBorder) {
     g.black[1] = 0;
     EXPECT_THROW(CountSolutions(g, 2), std::invalid_argument);
 }
+
+// Runs that no set of distinct digits can fill are counted, not read past the
+// digit tables: more squares than digits, totals out of reach.
+TEST(SolutionCounter, RunsBeyondEveryDigitSetHaveNoSolution) {
+    struct Case {
+        const char* name;
+        int length, total;
+        bool zeros;
+        int solutions;
+    };
+    const Case cases[] = {
+        {"eleven squares, total 45", 11, 45, true, 0},
+        {"twenty-two squares", 22, 45, true, 0},
+        {"ten squares without zeros", 10, 45, false, 0},
+        {"nine squares, total 46", 9, 46, false, 0},
+        {"ten squares with zeros: 0..9 once each", 10, 45, true, 1},
+        {"nine squares, total 45", 9, 45, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // One across run in row 1; below each square a down run of that square
+        // alone, whose total names its digit.
+        CountGrid g(3, c.length + 1, c.zeros);
+        for (int k = 1; k <= c.length; ++k) {
+            g.black[static_cast<size_t>(g.nCols + k)] = 0;
+            g.Down(0, k) = (k - 1) % 10 + (c.zeros ? 0 : 1);
+        }
+        g.Across(1, 0) = c.total;
+        EXPECT_EQ(CountSolutions(g, 2).solutions, c.solutions);
+    }
+}
+
+// The budget ends the search on large open grids: the answer is a count or
+// "unknown", never a search that runs on.
+TEST(SolutionCounter, EndsWithinItsBudgetOnLargeOpenGrids) {
+    for (int i = 0; i < 4; ++i) {
+        const bool zeros = i % 2 == 1;
+        // Black only every tenth row and column: runs of nine squares and of
+        // three, filled with digits that step through a whole cycle along
+        // every row and column.
+        std::vector<int> digits(24 * 24, -1);
+        for (int r = 1; r < 24; ++r)
+            for (int c = 1; c < 24; ++c)
+                if (r % 10 != 0 && c % 10 != 0)
+                    digits[static_cast<size_t>(r * 24 + c)] = zeros ? (r + 3 * c) % 10 : (r + 2 * c) % 9 + 1;
+        CountGrid g = CountGrid::FromSolution(24, 24, zeros, digits);
+        if (i >= 2) {  // totals that still agree both ways, but no longer fit
+            for (int k = 0; k < 24 * 24; ++k)
+                if (g.black[static_cast<size_t>(k)] && g.across[static_cast<size_t>(k)] > 3) {
+                    g.across[static_cast<size_t>(k)] -= 1;
+                    break;
+                }
+            for (int k = 24 * 24 - 1; k >= 0; --k)
+                if (g.black[static_cast<size_t>(k)] && g.across[static_cast<size_t>(k)] > 0 &&
+                    g.across[static_cast<size_t>(k)] < 45) {
+                    g.across[static_cast<size_t>(k)] += 1;
+                    break;
+                }
+        }
+        const auto r = CountSolutions(g, 2, 2000);
+        EXPECT_LE(r.nodes, 2000);
+        EXPECT_GE(r.solutions, -1);
+        if (i < 2) {
+            EXPECT_NE(r.solutions, 0) << "the filling itself is a solution";
+        }
+    }
+}

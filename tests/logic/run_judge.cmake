@@ -1,6 +1,6 @@
-# Runs corvane-judge on INPUT and compares its lines with EXPECTED, the
-# timings left out.
-execute_process(COMMAND ${JUDGE} ${INPUT} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+# Runs corvane-judge (with ARGS, if given) on INPUT and compares its lines
+# with EXPECTED, the timings left out.
+execute_process(COMMAND ${JUDGE} ${ARGS} ${INPUT} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "corvane-judge exited with ${rc}")
 endif()
