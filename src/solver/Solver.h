@@ -29,7 +29,7 @@ public:
     // Trial calls per pass. A "unique" verdict needs the second pass to
     // search the whole tree but for the first solution, which takes more
     // calls than finding one solution does.
-    static constexpr int kTrialBudget = 100;
+    static constexpr int kTrialBudget = 200;
 
     template <typename T>
     using Squares = std::array<std::array<T, kSize>, kSize>;
