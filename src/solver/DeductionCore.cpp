@@ -17,9 +17,13 @@ int EntryFlag(const std::string& entry, int k) {
 }  // namespace
 
 bool LookupDigitSet(int length, int total, bool zerosAllowed, DigitSet& digits) {
-    if (length < 1 || length > 9 || total < 0 || total > 45) return false;
+    // With zeros a run may hold all ten digits; the table itself stops at
+    // nine squares, so a ten-square run is read as a nine-square run plus the 0.
+    const int longest = zerosAllowed ? 10 : 9;
+    if (length < 1 || length > longest || total < 0 || total > 45) return false;
     if (total == 0 && !zerosAllowed) return false;
-    const std::string& entry = KakuroCreate::KakuroData(length, total);
+    static const std::string kNoDigits = "0000000000";
+    const std::string& entry = length <= 9 ? KakuroCreate::KakuroData(length, total) : kNoDigits;
     DigitSet result{};
     for (int k = 0; k <= 9; ++k) result[k] = EntryFlag(entry, k);
     if (zerosAllowed && length > 1) {

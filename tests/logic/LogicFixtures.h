@@ -125,4 +125,15 @@ zeros 0
 end
 )";
 
+// A run of all ten digits, possible only with zeros; the single-square down
+// runs place 2..9 and leave the 0 and the 1 to the short across run below.
+inline const char* kTenSquareRun = R"(puzzle ten-square-run
+size 3 11
+zeros 1
+# 4\ 3\ 2\ 3\ 4\ 5\ 6\ 7\ 8\ 9\
+\45 . . . . . . . . . .
+\6 . . # # # # # # # #
+end
+)";
+
 }  // namespace Fixtures

@@ -38,7 +38,10 @@ TEST(DigitSets, LookupTable) {
         {3, 6, false, true, Digits({1, 2, 3})},
         {3, 6, true, true, Digits({0, 1, 2, 3, 4, 5})},
         {0, 5, false, false, {}},
-        {10, 45, true, false, {}},
+        {10, 45, true, true, Digits({0, 1, 2, 3, 4, 5, 6, 7, 8, 9})},  // every digit once
+        {10, 44, true, true, Digits({})},
+        {10, 45, false, false, {}},
+        {11, 45, true, false, {}},
         {2, 46, false, false, {}},
         {2, -1, true, false, {}},
         {1, 0, false, false, {}},

@@ -316,8 +316,12 @@ TEST(Acceptance, AValidFillingSurvivesEveryDeduction) {
                 if (p.grid.Black[r][c]) continue;
                 const TKakuroSquare& sq = job->KakuroGrid[r][c];
                 ASSERT_EQ(sq.Possibilities.Get(p.solution[r][c]), 1) << r << "," << c;
-                if (sq.NumberFixed) ASSERT_EQ(sq.ActualNumber, p.solution[r][c]) << r << "," << c;
-                if (status == 0) ASSERT_EQ(target->Across[r][c], p.solution[r][c]) << r << "," << c;
+                if (sq.NumberFixed) {
+                    ASSERT_EQ(sq.ActualNumber, p.solution[r][c]) << r << "," << c;
+                }
+                if (status == 0) {
+                    ASSERT_EQ(target->Across[r][c], p.solution[r][c]) << r << "," << c;
+                }
             }
     }
     EXPECT_GT(accepted, 0);

@@ -138,6 +138,17 @@ TEST(SolverVerdict, RepeatedDigitInARunEndsTheBranch) {
     ExpectSolves(*j.solver, g, false);
 }
 
+TEST(SolverVerdict, TenSquareRunIsSolvableOnlyWithZeros) {
+    const GridText::GridPuzzle p = ParseGrid(Fixtures::kTenSquareRun);
+    const Solver::ManualGrid g = ManualOf(p);
+    auto withZeros = std::make_unique<Solver>();
+    EXPECT_EQ(withZeros->GridSolvable(g, true), 0);
+    ExpectSolves(*withZeros, g, true);
+    EXPECT_EQ(withZeros->ThisActualNumber[1][1], 0);
+    EXPECT_EQ(withZeros->ThisActualNumber[2][1], 4);
+    EXPECT_EQ(std::make_unique<Solver>()->GridSolvable(g, false), 4);
+}
+
 TEST(SolverVerdict, EveryCallStartsAfresh) {
     auto s = std::make_unique<Solver>();
     const Solver::ManualGrid big = ManualOf(ParseGrid(Fixtures::kUniqueByTrial));
