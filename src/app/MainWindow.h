@@ -240,9 +240,9 @@ private:
 // The accessor under the name the rest of the program uses.
 inline MainWindow& wndMain() { return MainWindow::Instance(); }
 
-// Help window service the shell calls (src/help): selects the page of the
-// help window's tab panel (HintsTab value 0..5), creating the window when
-// none exists, and shows that page.
+// Help window service the shell and the Solve tab call (src/help): turns an
+// open help window to a page at once (its HintsTab value 0..5), which builds
+// that page. Without an open help window it does nothing.
 void SelectHintsTab(int value);
 
 // Help window service of the tabs' Help buttons (src/help): writes the page
@@ -250,7 +250,3 @@ void SelectHintsTab(int value);
 // creating the window hidden when none exists. It never shows the window;
 // the button then calls ShowTheHints.
 void SetHintsShowIdx(int page);
-
-// Tests: the function through which the shell selects a help page (an empty
-// function restores SelectHintsTab).
-void SetHintsTabSelector(std::function<void(int)> selector);

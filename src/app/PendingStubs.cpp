@@ -32,11 +32,3 @@ void MainWindow::MNcbZeros_Action() { Preferences.ManualZeros = CheckBox("MNcbZe
 bool MainWindow::CheckManualStep1(bool) { return true; }
 void MainWindow::CheckManualStep2() {}
 void MainWindow::ManualNext() {}
-
-// ======================================================================
-// Help window (src/help)
-// ======================================================================
-
-void MainWindow::ShowTheHints() {}
-void SelectHintsTab(int) {}
-void SetHintsShowIdx(int) {}

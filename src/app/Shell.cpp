@@ -10,25 +10,11 @@
 
 namespace {
 
-std::function<void(int)> hintsTabSelector;
-
-void SelectHelpPage(int value) {
-    if (hintsTabSelector) {
-        hintsTabSelector(value);
-    } else {
-        SelectHintsTab(value);
-    }
-}
-
 constexpr const char* kNoPuzzleMessage = "There is no puzzle curently available";
 constexpr const char* kNoPuzzleExplanation =
     "Please create a puzzle using the 'Create Kakuro' screen";
 
 }  // namespace
-
-void SetHintsTabSelector(std::function<void(int)> selector) {
-    hintsTabSelector = std::move(selector);
-}
 
 const TextMeasurer& MainWindow::Measurer() const {
     static const FontMetricsMeasurer standard;
@@ -155,7 +141,7 @@ void MainWindow::MainTabs_Change() {
             TimerRestart();
             UpdateSolve();
             OldTab = 0;
-            if (HintsShowing) SelectHelpPage(Preferences.KeyboardMode ? 1 : 2);
+            if (HintsShowing) SelectHintsTab(Preferences.KeyboardMode ? 1 : 2);
             break;
 
         case 1:
@@ -166,7 +152,7 @@ void MainWindow::MainTabs_Change() {
             if (tab == 3) UpdateManualInput();
             tabs.Refresh(true);
             OldTab = tab;
-            if (HintsShowing) SelectHelpPage(tab + 2);
+            if (HintsShowing) SelectHintsTab(tab + 2);
             break;
 
         case 4:

@@ -143,7 +143,7 @@ void MainWindow::CKcbZeros_Action() { Preferences.ZerosAllowed = CheckBox("CKcbZ
 
 void MainWindow::CKbnHelp_Action() {
     if (HintsShowing) return;
-    SelectHintsTab(3);  // the "Create Kakuro" page
+    SetHintsShowIdx(3);  // the "Create Kakuro" page
     ShowTheHints();
 }
 

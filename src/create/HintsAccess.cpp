@@ -1,14 +1,13 @@
 #include "create/HintsAccess.h"
 
-#include <QApplication>
-#include <QWidget>
+#include "help/HintsWindow.h"
 
 namespace HintsAccess {
 
 void Close() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String(kWindowName) && w->isVisible()) w->close();
-    }
+    // A window the Help buttons created but never showed was not docked, so
+    // there is nothing of the main window to put back.
+    if (wndHints::IsOpen() && wndHints::Instance().isVisible()) wndHints::Instance().close();
 }
 
 }  // namespace HintsAccess

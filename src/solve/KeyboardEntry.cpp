@@ -6,7 +6,6 @@
 #include "solve/EntryMode.h"
 #include "solve/KeyboardMoves.h"
 #include "solve/SolvePlayInternal.h"
-#include "solve/SolveServices.h"
 
 using namespace SolvePlay;
 
@@ -86,12 +85,5 @@ void MainWindow::SKrbKeyMouse_Action(int index) {
     Preferences.KeyboardMode = toKeyboard;
     grid->setVisible(true);
     InitClick();
-    if (HintsShowing) {
-        const int page = toKeyboard ? 1 : 2;
-        if (SolveServices().selectHelpTab) {
-            SolveServices().selectHelpTab(page);
-        } else {
-            SelectHintsTab(page);
-        }
-    }
+    if (HintsShowing) SelectHintsTab(toKeyboard ? 1 : 2);
 }

@@ -150,12 +150,7 @@ void MainWindow::SKbnMain_Action(int index) {
 
         case 7:  // Help
             if (!HintsShowing) {
-                const int page = Preferences.KeyboardMode ? 1 : 2;
-                if (SolveServices().setHelpShowIdx) {
-                    SolveServices().setHelpShowIdx(page);
-                } else {
-                    SelectHintsTab(page);
-                }
+                SetHintsShowIdx(Preferences.KeyboardMode ? 1 : 2);
                 ShowTheHints();
             }
             break;

@@ -21,6 +21,7 @@
 #include "SolutionPuzzle.h"
 #include "app/Graphics.h"
 #include "app/MainWindow.h"
+#include "help/HintsWindow.h"
 #include "model/Preferences.h"
 #include "model/Puzzle.h"
 #include "model/UserInterface.h"
@@ -64,11 +65,9 @@ protected:
         FreshMainWindowTest::SetUp();
         Puzzle.UseTimer = false;
         Puzzle.TimerStopped = false;
-        SetHintsTabSelector([this](int page) { helpPages_.push_back(page); });
     }
     void TearDown() override {
         FreshMainWindowTest::TearDown();
-        SetHintsTabSelector({});
     }
 
     fs::path PreferencesPath() const {
@@ -92,8 +91,6 @@ protected:
         Puzzle.WritePuzzle();
         return path;
     }
-
-    std::vector<int> helpPages_;
 };
 
 // ------------------------------------------------------------ start-up
@@ -266,17 +263,24 @@ TEST_F(ShellTest, OpenHelpWindowFollowsTheEnteredTab) {
     MainWindow& w = wndMain();
 
     w.MainTabs().SetValue(1);
-    EXPECT_TRUE(helpPages_.empty()) << "the help window is not touched while it is not showing";
+    EXPECT_FALSE(wndHints::IsOpen()) << "the help window is not touched while it is not showing";
 
-    w.HintsShowing = true;
-    w.MainTabs().SetValue(2);
-    w.MainTabs().SetValue(3);
-    w.MainTabs().SetValue(1);
-    w.MainTabs().SetValue(0);
+    SetHintsShowIdx(3);
+    w.ShowTheHints();
+    ASSERT_TRUE(w.HintsShowing);
+    std::vector<int> pages;
+    auto enter = [&](int tab) {
+        w.MainTabs().SetValue(tab);
+        pages.push_back(wndHints::Instance().HintsTab().Value());
+    };
+    enter(2);
+    enter(3);
+    enter(1);
+    enter(0);
     Preferences.KeyboardMode = true;
-    w.MainTabs().SetValue(3);
-    w.MainTabs().SetValue(0);
-    EXPECT_EQ(helpPages_, (std::vector<int>{4, 5, 3, 2, 5, 1}));
+    enter(3);
+    enter(0);
+    EXPECT_EQ(pages, (std::vector<int>{4, 5, 3, 2, 5, 1}));
 }
 
 // ------------------------------------------------------------ resizing

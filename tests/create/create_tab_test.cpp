@@ -12,6 +12,7 @@
 #include "create/CreateTabLayout.h"
 #include "create/CreationRequest.h"
 #include "generator/StoredPuzzle.h"
+#include "help/HintsWindow.h"
 
 namespace {
 
@@ -229,10 +230,10 @@ TEST_F(CreateTabTest, EntryModeChosenOnTheCreateTabCarriesTheCurrentEntries) {
 
 TEST_F(CreateTabTest, CreateClosesAnOpenHelpWindowAndPutsTheWindowBack) {
     MainWindow& w = wndMain();
-    QWidget help;
-    help.setObjectName("wndHints");
-    help.show();
-    w.HintsShowing = true;
+    w.PushButton("CKbnHelp")->click();
+    ASSERT_TRUE(w.HintsShowing);
+    ASSERT_EQ(wndHints::Instance().HintsTab().Value(), 3);
+    // As if the docking had moved the window from a place of another height.
     w.OldHeight = w.Height() - 40;
     w.OldTop = w.Top();
     const int expectedHeight = w.OldHeight;
@@ -240,12 +241,13 @@ TEST_F(CreateTabTest, CreateClosesAnOpenHelpWindowAndPutsTheWindowBack) {
     bool helpOpenAtShow = true;
     WhileModal([&] {
         heightAtShow = w.Height();
-        helpOpenAtShow = help.isVisible();
+        helpOpenAtShow = wndHints::IsOpen();
         wndCreate::Instance().bnCancel->click();
         return true;
     });
     w.PushButton("CKbnCreate")->click();
     EXPECT_FALSE(helpOpenAtShow);
+    EXPECT_FALSE(w.HintsShowing);
     EXPECT_EQ(heightAtShow, expectedHeight);
 }
 

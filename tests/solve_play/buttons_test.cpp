@@ -1,7 +1,8 @@
-// Each Solve-tab button, with the print window, the save dialog, the help
-// window and the creation job scripted.
+// Each Solve-tab button, with the print window, the save dialog and the
+// creation job scripted (the help window is the real one).
 #include <fstream>
 
+#include "help/HintsWindow.h"
 #include "play_fixture.h"
 #include "solve/CreationJobRunner.h"
 
@@ -243,15 +244,21 @@ TEST_F(Buttons, NewPuzzleOfASizeNoTabOffersOpensTheCreateTab) {
 }
 
 TEST_F(Buttons, HelpOpensThePageOfTheEntryMode) {
-    std::vector<int> pages;
-    SolveServices().setHelpShowIdx = [&](int page) { pages.push_back(page); };
     Press(7);
+    ASSERT_TRUE(w().HintsShowing);
+    EXPECT_EQ(wndHints::Instance().ShowIdx, 2);
+    EXPECT_EQ(wndHints::Instance().HintsTab().Value(), 2);
+    wndHints::Instance().close();
+
     UsePuzzle(/*keyboard=*/true);
     Press(7);
-    EXPECT_EQ(pages, (std::vector<int>{2, 1}));
-    w().HintsShowing = true;
+    EXPECT_EQ(wndHints::Instance().ShowIdx, 1);
+    EXPECT_EQ(wndHints::Instance().HintsTab().Value(), 1);
+
+    // While the help window is showing the button does nothing.
+    wndHints::Instance().HintsTab().SetValue(0);
     Press(7);
-    EXPECT_EQ(pages.size(), 2u);
+    EXPECT_EQ(wndHints::Instance().HintsTab().Value(), 0);
 }
 
 TEST_F(Buttons, PauseHidesThePuzzleAndResumeBringsItBack) {

@@ -1,5 +1,6 @@
 // Keyboard entry: the key filter and the box's moves, typing and deleting,
 // what reaches the box other than keys, and the entry-mode switch.
+#include "help/HintsWindow.h"
 #include "play_fixture.h"
 
 namespace {
@@ -178,7 +179,10 @@ TEST_F(Keyboard, SwitchingToMouseAndBack) {
     Puzzle.NumStr[1][3] = "6";
     Puzzle.Large[1][3] = 6;
     w().CheckMode = true;
-    w().HintsShowing = true;
+    // A help window showing its first page, in place without docking.
+    SetHintsShowIdx(1);
+    wndHints::Instance().show();
+    ASSERT_TRUE(w().HintsShowing);
 
     w().RadioButton("SKrbKeyMouse", 1)->setChecked(true);
     EXPECT_FALSE(Preferences.KeyboardMode);
@@ -191,8 +195,7 @@ TEST_F(Keyboard, SwitchingToMouseAndBack) {
     EXPECT_EQ(std::tuple(w().SelectedRow, w().SelectedCol, w().SelectedAcross), std::tuple(1, 0, true));
     EXPECT_FALSE(BoxShown());
     EXPECT_TRUE(w().Canvas("SKCanvas")->isVisibleTo(&w().MainTabs()));
-    ASSERT_FALSE(hintsTabs_.empty());
-    EXPECT_EQ(hintsTabs_.back(), 2);
+    EXPECT_EQ(wndHints::Instance().HintsTab().Value(), 2);
 
     Puzzle.Small[1][1][4] = false;  // a mark taken away in mouse entry
     w().RadioButton("SKrbKeyMouse", 0)->setChecked(true);
@@ -202,7 +205,7 @@ TEST_F(Keyboard, SwitchingToMouseAndBack) {
     EXPECT_EQ(std::tuple(w().SelectedRow, w().SelectedCol), std::tuple(1, 1));
     EXPECT_TRUE(BoxShown());
     EXPECT_EQ(Box()->Text(), "19");
-    EXPECT_EQ(hintsTabs_.back(), 1);
+    EXPECT_EQ(wndHints::Instance().HintsTab().Value(), 1);
 }
 
 TEST_F(Keyboard, SelectingTheModeInUseConvertsNothing) {

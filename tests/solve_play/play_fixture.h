@@ -74,9 +74,7 @@ public:
         FreshMainWindowTest::SetUp();
         Puzzle.nRows = 0;
         Puzzle.UseTimer = false;
-        SetHintsTabSelector([this](int page) { hintsTabs_.push_back(page); });
         SolveServices() = {};
-        SolveServices().selectHelpTab = [this](int page) { hintsTabs_.push_back(page); };
 
         w_ = &wndMain();  // no stored puzzle: opens on the Create tab
         KakuroCreate::BuildFixedTables();
@@ -85,7 +83,6 @@ public:
 
     void TearDown() override {
         FreshMainWindowTest::TearDown();
-        SetHintsTabSelector({});
         SolveServices() = {};
     }
 
@@ -155,7 +152,6 @@ public:
         if (!Key("\b")) Box()->backspace();
     }
 
-    std::vector<int> hintsTabs_;
     MainWindow* w_ = nullptr;
 };
 
