@@ -98,9 +98,7 @@ protected:
     MainWindowFixture() : FreshMainWindowTest("corvane-create") {}
     void SetUp() override {
         FreshMainWindowTest::SetUp();
-        Puzzle.nRows = 0;
-        Puzzle.UseTimer = false;
-        Puzzle.TimerStopped = false;
+        ForgetPuzzle();
     }
     void TearDown() override {
         wndCreate::SetWorkFactory({});

@@ -27,9 +27,7 @@ protected:
 
     void SetUp() override {
         FreshMainWindowTest::SetUp();
-        Puzzle.nRows = 0;
-        Puzzle.UseTimer = false;
-        Puzzle.TimerStopped = false;
+        ForgetPuzzle();
     }
     void TearDown() override {
         wndHints::DestroyInstance();

@@ -12,6 +12,7 @@
 #include "TempHome.h"
 #include "app/MainWindow.h"
 #include "model/Preferences.h"
+#include "model/Puzzle.h"
 #include "model/UserInterface.h"
 
 template <class User>
@@ -31,6 +32,13 @@ protected:
         MainWindow::DestroyInstance();
         InstallUserInterface(nullptr);
         std::filesystem::remove_all(home_);
+    }
+
+    // No current puzzle, and a clock neither in use nor stopped.
+    static void ForgetPuzzle() {
+        Puzzle.nRows = 0;
+        Puzzle.UseTimer = false;
+        Puzzle.TimerStopped = false;
     }
 
     User user_;
