@@ -229,6 +229,7 @@ TEST_F(HelpWindow, EachHelpButtonOpensItsPage) {
         {"SKbnMain", 0, true, 1},
         {"SKbnMain", 0, false, 2},
         {"CKbnHelp", 1, false, 3},
+        {"CPbnHelp", 2, false, 4},
     };
     for (const auto& b : buttons) {
         EnterSolveTab(b.keyboard);
@@ -243,15 +244,12 @@ TEST_F(HelpWindow, EachHelpButtonOpensItsPage) {
         EXPECT_FALSE(wndHints::IsOpen());
     }
 
-    // The print and manual-input tabs' buttons write their page and dock
-    // the window the same way.
-    for (const int page : {4, 5}) {
-        SetHintsShowIdx(page);
-        main.ShowTheHints();
-        EXPECT_EQ(Page(), page);
-        EXPECT_EQ(FieldText(page), PageText(page));
-        HintsAccess::Close();
-    }
+    // The manual-input tab's button writes its page and docks the window
+    // the same way.
+    SetHintsShowIdx(5);
+    main.ShowTheHints();
+    EXPECT_EQ(Page(), 5);
+    EXPECT_EQ(FieldText(5), PageText(5));
 }
 
 TEST_F(HelpWindow, HelpButtonsDoNothingWhileTheWindowIsActive) {
