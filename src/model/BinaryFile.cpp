@@ -1,7 +1,14 @@
 #include "model/BinaryFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <functional>
 #include <system_error>
 
 bool ByteReader::Take(std::size_t n) {
@@ -77,28 +84,98 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std:
     return data;
 }
 
+namespace {
+
+// The file a save is meant for: a symbolic link is followed, link by link,
+// to the file it names (which need not exist yet), so the link itself stays
+// and its target takes the new contents. Nullopt for a loop of links.
+std::optional<std::filesystem::path> FinalTarget(std::filesystem::path path) {
+    std::error_code ec;
+    for (int hops = 0; hops < 40; ++hops) {
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return path;
+        const std::filesystem::path link = std::filesystem::read_symlink(path, ec);
+        if (ec) return std::nullopt;
+        path = link.is_absolute() ? link : path.parent_path() / link;
+    }
+    return std::nullopt;
+}
+
+// A name for the new file beside the target, never longer than the folder
+// takes: ".<name>.corvane-new" when it fits, else a short name made from a
+// hash of the target's name, at most as long as that name.
+std::filesystem::path TempPathFor(const std::filesystem::path& target) {
+    const std::string name = target.filename().string();
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (longest <= 0) longest = NAME_MAX;
+    const auto fits = [&](const std::string& n) { return n.size() <= static_cast<std::size_t>(longest); };
+
+    std::string temp = ".";
+    temp += name;
+    temp += ".corvane-new";
+    if (!fits(temp)) {
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx",
+                      static_cast<unsigned long long>(std::hash<std::string>{}(name)));
+        temp = std::string(".corvane-") + hex + ".new";
+        if (!fits(temp)) temp = "." + std::string(hex).substr(0, name.size() > 1 ? name.size() - 1 : 1);
+    }
+    std::filesystem::path result = target;
+    result.replace_filename(temp);
+    return result;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     std::error_code ec;
     if (path.filename().empty()) return false;
-    std::filesystem::path temp = path;
-    // Built by appending: GCC 12 warns falsely (-Wrestrict) on "." + string.
-    std::string tempName = ".";
-    tempName += path.filename().string();
-    tempName += ".corvane-new";
-    temp.replace_filename(tempName);
+    const std::optional<std::filesystem::path> target = FinalTarget(path);
+    if (!target || target->filename().empty()) return false;
+    const std::filesystem::path temp = TempPathFor(*target);
+
+    // What the old file was: its permissions (and owner, where allowed) pass
+    // to the new one.
+    struct stat old {};
+    const bool replacing = ::stat(target->c_str(), &old) == 0 && S_ISREG(old.st_mode);
 
     // A stale file from an earlier failure would block the exclusive create below.
     std::filesystem::remove(temp, ec);
-    // "x": never write through something that already exists at the temporary name.
-    std::FILE* f = std::fopen(temp.c_str(), "wbx");
-    if (f == nullptr) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
+    // O_EXCL: never write through something that already exists at the temporary name.
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, bytes);
+    if (ok && replacing) {
+        [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    }
+    // The data reaches the disk before the name does.
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
     if (ok) {
-        std::filesystem::rename(temp, path, ec);
+        std::filesystem::rename(temp, *target, ec);
         ok = !ec;
     }
-    if (!ok) std::filesystem::remove(temp, ec);
-    return ok;
+    if (!ok) {
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    // And the rename itself survives a crash.
+    const std::filesystem::path folder = target->parent_path().empty() ? "." : target->parent_path();
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
 }

@@ -60,6 +60,8 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
                                          std::size_t maxBytes = std::size_t{1} << 20);
 
 // Writes bytes to a new file beside path and renames it over path only once
-// every byte has been written and the file closed, so a failure leaves any
-// earlier file untouched. False on any failure.
+// every byte has been written, flushed to the disk and the file closed, so a
+// failure leaves any earlier file untouched. A symbolic link is written
+// through to the file it names; a file replaced keeps its permissions. False
+// on any failure.
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);

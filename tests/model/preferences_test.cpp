@@ -189,6 +189,29 @@ TEST_F(PreferencesFile, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(ReadBytes(PrefsPath()), "old contents");
 }
 
+TEST_F(PreferencesFile, WritingOverTheFileKeepsItsPermissionsAndLink) {
+    namespace fs = std::filesystem;
+    Preferences.Init();
+    Preferences.ProgramOK = true;
+    WriteBytes(PrefsPath(), "old contents");
+    const fs::perms privateMode = fs::perms::owner_read | fs::perms::owner_write;
+    fs::permissions(PrefsPath(), privateMode);
+    ASSERT_TRUE(Preferences.WritePreferences());
+    EXPECT_EQ(fs::status(PrefsPath()).permissions(), privateMode);
+    const std::string written = ReadBytes(PrefsPath());
+    EXPECT_EQ(written.substr(2, 4), "CVPR");
+
+    // The file kept elsewhere behind a link (as a settings folder under
+    // version control has it) gets the new contents; the link stays.
+    const fs::path kept = home / "dotfiles" / "corvane.preference";
+    WriteBytes(kept, "old contents");
+    fs::remove(PrefsPath());
+    fs::create_symlink(kept, PrefsPath());
+    ASSERT_TRUE(Preferences.WritePreferences());
+    EXPECT_TRUE(fs::is_symlink(PrefsPath()));
+    EXPECT_EQ(ReadBytes(kept), written);
+}
+
 TEST_F(PreferencesFile, WithoutAHomeFolderNothingIsReadOrWritten) {
     unsetenv("HOME");
     StartUp();

@@ -314,6 +314,68 @@ TEST_F(PuzzleFile, FailedWriteKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(files, 1);
 }
 
+// Saving over a file replaces its contents and nothing else of it.
+TEST_F(PuzzleFile, SavingOverAFileKeepsWhatTheFileWas) {
+    namespace fs = std::filesystem;
+    MakeSmallPuzzle();
+    const std::string golden = SmallPuzzleGolden();
+    auto regularFiles = [&](const fs::path& folder) {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(folder)) n += e.is_regular_file() && !e.is_symlink();
+        return n;
+    };
+
+    // Permissions, whatever they were.
+    for (fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
+                           fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                           fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        WriteBytes(File("private.dat"), "old");
+        fs::permissions(File("private.dat"), mode);
+        EXPECT_EQ(Save("private.dat"), golden);
+        EXPECT_EQ(fs::status(File("private.dat")).permissions(), mode);
+    }
+
+    // A symbolic link, relative or absolute, is written through to its file.
+    fs::create_directories(home / "store");
+    for (const fs::path& to : {fs::path("store") / "real.dat", home / "store" / "real.dat"}) {
+        SCOPED_TRACE(to.string());
+        WriteBytes(home / "store" / "real.dat", "old");
+        fs::remove(File("link.dat"));
+        fs::create_symlink(to, File("link.dat"));
+        EXPECT_EQ(Save("link.dat"), golden);
+        EXPECT_TRUE(fs::is_symlink(File("link.dat")));
+        EXPECT_EQ(ReadBytes(home / "store" / "real.dat"), golden);
+    }
+    EXPECT_EQ(regularFiles(home / "store"), 1);  // no temporary file left beside it
+
+    // A link to a file not there yet makes that file.
+    fs::create_symlink(fs::path("store") / "new.dat", File("dangling.dat"));
+    EXPECT_EQ(Save("dangling.dat"), golden);
+    EXPECT_TRUE(fs::is_symlink(File("dangling.dat")));
+    EXPECT_EQ(ReadBytes(home / "store" / "new.dat"), golden);
+
+    // A loop of links cannot be saved and is left as it was.
+    fs::create_symlink("loop-b.dat", File("loop-a.dat"));
+    fs::create_symlink("loop-a.dat", File("loop-b.dat"));
+    ui.messages.clear();
+    ui.saveAnswer = File("loop-a.dat").string();
+    Puzzle.WritePuzzle();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].message, "Error while writing puzzle file.");
+    EXPECT_TRUE(fs::is_symlink(File("loop-a.dat")));
+
+    // A long name the folder takes is saved, new and over an old file.
+    const std::string longName = std::string(246, 'n') + ".dat";
+    ASSERT_EQ(longName.size(), 250u);
+    fs::create_directories(home / "long");
+    ui.messages.clear();
+    EXPECT_EQ(Save("long/" + longName), golden);
+    EXPECT_EQ(Save("long/" + longName), golden);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(regularFiles(home / "long"), 1);
+}
+
 TEST_F(PuzzleFile, DefaultNames) {
     struct Case { int difficulty, rows, cols, saveId; const char* name; } cases[] = {
         {0, 10, 12, 1, "CV_Easy_R10_C12_1.dat"},      {1, 10, 12, 3, "CV_Medium_R10_C12_3.dat"},
