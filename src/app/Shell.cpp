@@ -57,6 +57,10 @@ void MainWindow::Event_Open() {
         SelectedRow = -1;
         EditFieldCtl("SKedKey")->setVisible(false);
         RadioButton("SKrbKeyMouse", Preferences.KeyboardMode ? 0 : 1)->setChecked(true);
+        // The preferences keep no stopped state: a grid completed in an
+        // earlier run shows as solved again, its clock stopped, in either
+        // entry mode (the layout checks only in keyboard entry).
+        TempInt = CheckFilled();
         InitSave();
         SaveIdx = -1;
         IncSave();

@@ -158,6 +158,39 @@ TEST_F(ShellTest, StoredPuzzleWithoutTheClockLeavesTheClockOff) {
     EXPECT_EQ(Puzzle.TimeUsed, 40);
 }
 
+TEST_F(ShellTest, SolvedPuzzleShowsAsSolvedAfterARestartInBothEntryModes) {
+    for (bool keyboard : {false, true}) {
+        SCOPED_TRACE(keyboard ? "keyboard" : "mouse");
+        MakePuzzle(/*useTimer=*/true, /*timeUsed=*/75);
+        StorePuzzleInPreferences(keyboard);
+        MainWindow* w = &wndMain();
+        w->SKbnMain_Action(1);  // "Fill all": solved, the clock stopped for good
+        ASSERT_TRUE(Puzzle.TimerStopped);
+        w->close();  // writes the preferences
+
+        // The next run.
+        MainWindow::DestroyInstance();
+        Puzzle.nRows = 0;
+        Puzzle.TimerStopped = false;
+        Preferences.Init();
+        Preferences.ProgramOK = false;
+        w = &wndMain();
+        ASSERT_EQ(w->MainTabs().Value(), 0);
+        ASSERT_EQ(Puzzle.TimeUsed, 75);
+        EXPECT_TRUE(w->CheckMode);
+        EXPECT_EQ(w->SelectedRow, -1);
+        EXPECT_TRUE(Puzzle.TimerStopped);
+        EXPECT_FALSE(w->PushButton("SKbnMain", 8)->isEnabled());
+        EXPECT_EQ(w->EditFieldCtl("SKedTimer")->BackColor(), QColor(0x93, 0x93, 0x93));
+        QEventLoop loop;
+        QTimer::singleShot(150, &loop, &QEventLoop::quit);
+        loop.exec();
+        EXPECT_EQ(w->PuzzleTimer().Mode(), 0) << "the first tick shows the time and switches the clock off";
+        EXPECT_EQ(w->EditFieldCtl("SKedTimer")->Text(), "00:01:15");
+        MainWindow::DestroyInstance();
+    }
+}
+
 // ------------------------------------------------------------ tab switching
 
 TEST_F(ShellTest, SolveTabWithoutPuzzleShowsOneMessageAndReturnsToCreate) {
