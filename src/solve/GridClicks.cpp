@@ -8,6 +8,7 @@
 #include "model/Puzzle.h"
 #include "solve/Candidates.h"
 #include "solve/EntryMode.h"
+#include "solve/GridPainter.h"
 #include "solve/SectorGeometry.h"
 #include "solve/SolvePlayInternal.h"
 
@@ -19,8 +20,16 @@ int CellSize(const MainWindow& w) {
 }
 
 Rect RunRect(int headRow, int headCol, bool across, int length, int s) {
-    if (across) return {headCol * s, headRow * s - 5, (length + 1) * s, s + 10};
-    return {headCol * s, headRow * s - 5, s + 10, (length + 1) * s + 10};
+    const Rect run = across ? Rect{headCol * s, headRow * s - 5, (length + 1) * s, s + 10}
+                            : Rect{headCol * s, headRow * s - 5, s + 10, (length + 1) * s + 10};
+    // The outline's pen reaches past the run's last square on the right of an
+    // across run: the repaint must take all of it.
+    const GridPainter::Box o = GridPainter::RunOutlineBounds(headRow, headCol, across, length, s);
+    const int left = std::min(run.x, o.x);
+    const int top = std::min(run.y, o.y);
+    const int right = std::max(run.x + run.w, o.x + o.w);
+    const int bottom = std::max(run.y + run.h, o.y + o.h);
+    return {left, top, right - left, bottom - top};
 }
 
 Rect SquareRect(int row, int col, int s) { return {col * s, row * s, s, s}; }

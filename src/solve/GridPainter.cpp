@@ -130,22 +130,10 @@ void PaintRunOutline(Graphics& g, const TPuzzle& p, const State& st, int nRows, 
     if (r < 0 || r >= nRows || c < 0 || c >= nCols)
         return;
     g.SetForeColor(kRed);
-    g.SetPenWidth(3);
-    if (st.selectedAcross) {
-        const int n = p.SeqAcross[r][c];
-        const int right = (c + 1 + n) * s - 2;
-        g.DrawLine(c * s, r * s, right, r * s);
-        g.DrawLine((c + 1) * s, (r + 1) * s - 1, right, (r + 1) * s - 1);
-        g.DrawLine(c * s, r * s, (c + 1) * s, (r + 1) * s - 1);
-        g.DrawLine(right, r * s, right, (r + 1) * s - 1);
-    } else {
-        const int n = p.SeqDown[r][c];
-        const int bottom = (r + 1 + n) * s - 1;
-        g.DrawLine(c * s, r * s, c * s, bottom);
-        g.DrawLine((c + 1) * s, (r + 1) * s, (c + 1) * s, bottom);
-        g.DrawLine(c * s, r * s, (c + 1) * s, (r + 1) * s);
-        g.DrawLine(c * s, bottom, (c + 1) * s, bottom);
-    }
+    g.SetPenWidth(kRunOutlinePen);
+    const int n = st.selectedAcross ? p.SeqAcross[r][c] : p.SeqDown[r][c];
+    for (const Line& l : RunOutline(r, c, st.selectedAcross, n, s))
+        g.DrawLine(l.x1, l.y1, l.x2, l.y2);
 }
 
 void PaintCheckFrames(Graphics& g, const TPuzzle& p, int nRows, int nCols, int s)
@@ -173,6 +161,36 @@ void PaintCheckFrames(Graphics& g, const TPuzzle& p, int nRows, int nCols, int s
 }
 
 }  // namespace
+
+std::array<Line, 4> RunOutline(int r, int c, bool across, int n, int s)
+{
+    if (across) {
+        const int right = (c + 1 + n) * s - 2;
+        return {{{c * s, r * s, right, r * s},
+                 {(c + 1) * s, (r + 1) * s - 1, right, (r + 1) * s - 1},
+                 {c * s, r * s, (c + 1) * s, (r + 1) * s - 1},
+                 {right, r * s, right, (r + 1) * s - 1}}};
+    }
+    const int bottom = (r + 1 + n) * s - 1;
+    return {{{c * s, r * s, c * s, bottom},
+             {(c + 1) * s, (r + 1) * s, (c + 1) * s, bottom},
+             {c * s, r * s, (c + 1) * s, (r + 1) * s},
+             {c * s, bottom, (c + 1) * s, bottom}}};
+}
+
+Box RunOutlineBounds(int headRow, int headCol, bool across, int length, int s)
+{
+    const auto lines = RunOutline(headRow, headCol, across, length, s);
+    int left = lines[0].x1, top = lines[0].y1, right = left, bottom = top;
+    for (const Line& l : lines) {
+        left = std::min({left, l.x1, l.x2});
+        top = std::min({top, l.y1, l.y2});
+        right = std::max({right, l.x1, l.x2});
+        bottom = std::max({bottom, l.y1, l.y2});
+    }
+    // The nib reaches pen - 1 pixels right of and below every point.
+    return {left, top, right - left + kRunOutlinePen, bottom - top + kRunOutlinePen};
+}
 
 void Paint(Graphics& g, const TPuzzle& p, const State& st)
 {

@@ -24,6 +24,22 @@ struct State {
     const QImage* gridPicture = nullptr;  // mouse entry's static layer
 };
 
+// The red outline of a selected run, headed by the black square (headRow,
+// headCol) with `length` white squares: four lines drawn with a pen of
+// kRunOutlinePen pixels, whose top-left corner follows each line.
+struct Line {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+inline constexpr int kRunOutlinePen = 3;
+std::array<Line, 4> RunOutline(int headRow, int headCol, bool across, int length, int s);
+
+// Every pixel the outline can cover, as x, y, width and height: what a
+// repaint must include to leave no trace of it.
+struct Box {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+Box RunOutlineBounds(int headRow, int headCol, bool across, int length, int s);
+
 // g covers the whole canvas (g.Width() x g.Height()).
 void Paint(Graphics& g, const TPuzzle& puzzle, const State& state);
 

@@ -330,8 +330,9 @@ TEST_F(Rules, ClockText) {
 }
 
 TEST_F(Rules, RepaintRectangles) {
+    // One pixel wider than the run: the outline's pen ends on x = 280.
     const Rect across = RunRect(2, 4, true, 2, 40);
-    EXPECT_EQ((std::tuple{across.x, across.y, across.w, across.h}), (std::tuple{160, 75, 120, 50}));
+    EXPECT_EQ((std::tuple{across.x, across.y, across.w, across.h}), (std::tuple{160, 75, 121, 50}));
     const Rect down = RunRect(0, 1, false, 5, 40);
     EXPECT_EQ((std::tuple{down.x, down.y, down.w, down.h}), (std::tuple{40, -5, 50, 250}));
     const Rect sq = SquareRect(3, 2, 40);

@@ -9,6 +9,7 @@
 #include "model/Puzzle.h"
 #include "solve/GridPainter.h"
 #include "solve/GridPicture.h"
+#include "solve/SolvePlayInternal.h"
 
 namespace {
 
@@ -211,6 +212,41 @@ TEST(GridPainter, SelectedRunIsOutlinedInMouseEntryOnly)
     keyboard.selectedCol = 1;
     const auto none = Render(*p, keyboard);
     EXPECT_NE(none.At(60, 40), kRed);
+}
+
+// What the selection changes on the canvas must lie inside the rectangle
+// repainted when it ends, or a trace of the outline stays behind.
+TEST(GridPainter, RunRepaintCoversEveryPixelOfTheOutline)
+{
+    struct Case {
+        int row, col;
+        bool across;
+    };
+    for (const Case& c : {Case{1, 0, true}, Case{2, 0, true}, Case{0, 1, false}, Case{0, 2, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.row << "," << c.col << (c.across ? " across" : " down"));
+        // A larger canvas, so that pixels right of and below the run exist.
+        auto p = SmallPuzzle();
+        p->nRows = p->nCols = 6;
+        for (int i = 0; i < 6; ++i)
+            p->Black[4][i] = p->Black[5][i] = p->Black[i][4] = p->Black[i][5] = true;
+        auto st = BaseState(false);
+        const auto plain = Render(*p, st);
+        st.selectedRow = c.row;
+        st.selectedCol = c.col;
+        st.selectedAcross = c.across;
+        const auto selected = Render(*p, st);
+        const int length = c.across ? p->SeqAcross[c.row][c.col] : p->SeqDown[c.row][c.col];
+        const SolvePlay::Rect r = SolvePlay::RunRect(c.row, c.col, c.across, length, kCell);
+        int changed = 0;
+        for (int y = 0; y < plain.image.height(); ++y)
+            for (int x = 0; x < plain.image.width(); ++x) {
+                if (plain.At(x, y) == selected.At(x, y))
+                    continue;
+                ++changed;
+                EXPECT_TRUE(x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) << x << "," << y;
+            }
+        EXPECT_GT(changed, 0);
+    }
 }
 
 TEST(GridPainter, CheckModeFramesRightAndWrongSquares)
