@@ -10,6 +10,7 @@
 #include "solve/EntryMode.h"
 #include "solve/GridPainter.h"
 #include "solve/SectorGeometry.h"
+#include "solve/SolveLayout.h"
 #include "solve/SolvePlayInternal.h"
 
 namespace SolvePlay {
@@ -33,6 +34,16 @@ Rect RunRect(int headRow, int headCol, bool across, int length, int s) {
 }
 
 Rect SquareRect(int row, int col, int s) { return {col * s, row * s, s, s}; }
+
+void FitTypingBox(MainWindow& w, int row, int s) {
+    EditField* box = w.EditFieldCtl("SKedKey");
+    const std::string text = box->Text();
+    const int len = std::min<int>(static_cast<int>(text.size()), 10);
+    SetCtlTextSize(box, SolveLayout::TypingBoxTextSize(w.Measurer(), text, w.NumFont, box->width()));
+    const int height = w.EdHeight[static_cast<std::size_t>(len)];
+    SetCtlHeight(box, height);
+    SetCtlTop(box, CtlTop(w.Canvas("SKCanvas")) + row * s + (s - height) / 2);
+}
 
 namespace {
 
@@ -117,15 +128,12 @@ void MainWindow::ClickCanvas(int x, int y) {
         ThisInitClick = true;
         SelectedRow = row;
         SelectedCol = col;
-        const std::string& text = Puzzle.NumStr[row][col];
-        const int len = std::min<int>(static_cast<int>(text.size()), 10);
-        box->SetText(text);
-        SetCtlTextSize(box, NumFont[text.empty() ? 1 : len]);
+        // The limit first: a text longer than an old puzzle's limit would be cut.
+        box->SetLimitText(SolveLayout::TypingBoxLimit(Puzzle.ZeroIdx));
+        box->SetText(Puzzle.NumStr[row][col]);
         box->setVisible(true);
-        const int height = EdHeight[len];
-        SetCtlHeight(box, height);
         SetCtlLeft(box, CtlLeft(grid) + col * s + 3);
-        SetCtlTop(box, CtlTop(grid) + row * s + (s - height) / 2);
+        FitTypingBox(*this, row, s);
         box->setFocus(Qt::OtherFocusReason);
         box->setCursorPosition(static_cast<int>(box->text().size()));
         grid->Refresh();

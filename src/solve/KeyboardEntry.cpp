@@ -37,12 +37,7 @@ void MainWindow::SKedKey_TextChange() {
         Puzzle.Large[r][c] = -1;
     }
 
-    const int s = CellSize(*this);
-    const int len = std::min<int>(static_cast<int>(text.size()), 10);
-    SetCtlTextSize(box, NumFont[len]);
-    const int height = EdHeight[len];
-    SetCtlHeight(box, height);
-    SetCtlTop(box, CtlTop(grid) + r * s + (s - height) / 2);
+    FitTypingBox(*this, r, CellSize(*this));
 }
 
 bool MainWindow::SKedKey_KeyDown(const std::string& key) {

@@ -55,6 +55,23 @@ Rect TypingBox(const Result& layout, int selectedRow, int selectedCol, int textL
     return box;
 }
 
+int TypingBoxLimit(int zeroIdx)
+{
+    return zeroIdx == 0 ? 10 : 9;
+}
+
+int TypingBoxTextSize(const TextMeasurer& m, const std::string& text,
+                      const std::array<int, 11>& numFont, int boxWidth)
+{
+    const std::size_t len = std::min<std::size_t>(text.size(), 10);
+    const int tableSize = numFont[text.empty() ? 1 : len];
+    if (text.empty())
+        return tableSize;
+    // The line edit rounds the text's width: w fits while round(w) leaves the inset.
+    return FitTextSize(m, QString::fromStdString(text), tableSize, boxWidth - kTypingBoxTextInset + 0.5,
+                       QString::fromLatin1(kTypingFace));
+}
+
 Result Compute(const Input& in, const TextMeasurer& m)
 {
     Result r;
@@ -165,7 +182,7 @@ Result Compute(const Input& in, const TextMeasurer& m)
         r.edHeight[static_cast<std::size_t>(i)] = std::min(r.edHeight[static_cast<std::size_t>(i)], s - 6);
 
     r.typingBoxWanted = in.keyboardMode && in.selectedRow > -1;
-    r.typingBoxLimit = in.zeroIdx == 0 ? 10 : 9;
+    r.typingBoxLimit = TypingBoxLimit(in.zeroIdx);
     if (r.typingBoxWanted)
         r.typingBox = TypingBox(r, in.selectedRow, in.selectedCol, in.selectedTextLength);
     return r;

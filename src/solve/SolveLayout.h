@@ -94,4 +94,18 @@ Result Compute(const Input& in, const TextMeasurer& m);
 // layout places it (the text-change handler re-fits it the same way).
 Rect TypingBox(const Result& layout, int selectedRow, int selectedCol, int textLength);
 
+// Most characters the typing box takes: 10 digits with zeros, else 9.
+int TypingBoxLimit(int zeroIdx);
+
+// What a line edit of a given width keeps from its text: 2 pixels inside
+// each side, the caret and a pixel beside it. A wider text would scroll and
+// show only its end.
+inline constexpr int kTypingBoxTextInset = 6;
+
+// Text size of the typing box for its text: the table's size for the text's
+// length (numFont, an empty text takes the one-character size), lowered by
+// the fitting rule until the whole text fits the box's width.
+int TypingBoxTextSize(const TextMeasurer& m, const std::string& text,
+                      const std::array<int, 11>& numFont, int boxWidth);
+
 }  // namespace SolveLayout

@@ -9,6 +9,11 @@ namespace SolvePlay {
 // Cell size of the Solve grid: the grid canvas's width over the columns.
 int CellSize(const MainWindow& w);
 
+// Sizes the typing box for the text it holds: the text size that shows the
+// whole text in the box's width, the height for the text's length, centred
+// in square row of a grid with cell size s. Its left and width stay.
+void FitTypingBox(MainWindow& w, int row, int s);
+
 // The main window's undo snapshots (its SaveIdx numbers them).
 UndoHistory& History();
 

@@ -14,6 +14,7 @@
 #include "solve/PossPainter.h"
 #include "solve/SectorGeometry.h"
 #include "solve/SolveLayout.h"
+#include "solve/SolvePlayInternal.h"
 
 namespace {
 
@@ -102,6 +103,9 @@ void MainWindow::UpdateSolve()
         const SolveLayout::Rect place = SolveLayout::TypingBox(
             r, SelectedRow, SelectedCol, static_cast<int>(box->Text().size()));
         Place(box, place);
+        // An unchanged text raises no text change: the new cell size still
+        // needs a new fit.
+        SolvePlay::FitTypingBox(*this, SelectedRow, r.cell);
         box->setFocus();
         box->setCursorPosition(static_cast<int>(box->text().size()));
     }

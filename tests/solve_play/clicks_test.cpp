@@ -270,6 +270,21 @@ std::vector<ClickCase> ClickCases() {
              EXPECT_EQ(Puzzle.NumStr[4][2], "57");  // the box's own write is ignored
              EXPECT_EQ(t.Box()->cursorPosition(), 2);
          }},
+        // The box's length limit follows the puzzle from its first showing,
+        // whatever an earlier puzzle left (a switch of entry mode shows it this way).
+        {"keyboard, zeros: the box takes ten digits", true, 0,
+         [](PlayTest& t) {
+             t.Box()->SetLimitText(9);
+             Puzzle.NumStr[4][2] = "1234567890";
+         },
+         4, 2, 10, 10, false,
+         [](PlayTest& t, int) {
+             EXPECT_EQ(t.Box()->maxLength(), 10);
+             EXPECT_EQ(t.Box()->Text(), "1234567890");
+         }},
+        {"keyboard, no zeros: the box takes nine digits", true, 1,
+         [](PlayTest& t) { t.Box()->SetLimitText(10); }, 4, 2, 10, 10, false,
+         [](PlayTest& t, int) { EXPECT_EQ(t.Box()->maxLength(), 9); }},
         {"keyboard: a click on a black square leaves the box where it was", true, 1,
          [](PlayTest& t) { t.Click(1, 2, 20, 3); }, 3, 3, 20, 20, false,
          [](PlayTest& t, int) {

@@ -2,6 +2,7 @@
 // out and painted in both entry modes. Set CORVANE_VIEW_PNG_DIR to keep the
 // renderings as PNG files.
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "model/Preferences.h"
 #include "model/Puzzle.h"
 #include "model/UserInterface.h"
+#include "solve/SolveLayout.h"
 
 namespace {
 
@@ -56,6 +58,35 @@ protected:
 unsigned Rgb(const QImage& image, int x, int y)
 {
     return image.pixel(x, y) & 0xFFFFFFu;
+}
+
+// Leftmost and rightmost columns holding dark (text) pixels; {-1, -1} when none.
+std::pair<int, int> InkColumns(const QImage& image)
+{
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+// The width of the ink of a text drawn whole in a font.
+int InkWidthOf(const QString& text, const QFont& font)
+{
+    QImage image(400, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(10, 70, text);
+    p.end();
+    const auto [first, last] = InkColumns(image);
+    return last - first + 1;
 }
 
 TEST_F(SolveTabTest, LoadedPuzzleIsLaidOutOnTheSolveTab)
@@ -150,6 +181,55 @@ TEST_F(SolveTabTest, BothEntryModesPaintTheLoadedPuzzle)
         EXPECT_EQ(Rgb(image, s / 2, s / 2), 0x000000u) << mode;            // corner square
         EXPECT_EQ(Rgb(image, s + s / 2, 0), 0x000000u) << mode;            // frame
         EXPECT_EQ(Rgb(image, 2 * s + 2, s + 3), keyboard ? 0xE8E8E8u : 0xFFFF66u) << mode;  // mark for 2
+    }
+}
+
+TEST_F(SolveTabTest, TypingBoxShowsItsWholeTextInSmallSquares)
+{
+    // The smallest window: 47-pixel squares without zeros, 45 with them.
+    struct Case {
+        bool zeros;
+        const char* text;
+    };
+    for (const Case& c : {Case{false, "57"}, Case{false, "3956"}, Case{false, "1234567"}, Case{false, "123456789"},
+                          Case{true, "1234567890"}}) {
+        SCOPED_TRACE(c.text);
+        MainWindow& w = LoadPuzzle(c.zeros, /*difficulty=*/1);
+        ASSERT_EQ(w.MainTabs().Value(), 0);
+        w.RadioButton("SKrbKeyMouse", 0)->setChecked(true);
+        w.SetHeight(520);
+        w.SetWidth(780);
+        CanvasControl* grid = w.Canvas("SKCanvas");
+        const int s = grid->width() / Puzzle.nCols;
+        EXPECT_EQ(s, c.zeros ? 45 : 47);
+        EditField* box = w.EditFieldCtl("SKedKey");
+        w.ClickCanvas(s + 3, s + 3);  // square (1, 1)
+        ASSERT_TRUE(box->isVisibleTo(&w));
+        for (const char* ch = c.text; *ch; ++ch) {
+            if (!w.SKedKey_KeyDown(std::string(1, *ch)))
+                box->insert(QString(QChar::fromLatin1(*ch)));
+        }
+        ASSERT_EQ(box->Text(), c.text);
+        const QImage shown = Grab(box, std::string("typing-box-") + c.text);
+        const auto [first, last] = InkColumns(shown);
+        ASSERT_GE(first, 0);
+        // Nothing scrolled out of sight: all of the text's ink is in the box.
+        EXPECT_GE(last - first + 1, InkWidthOf(box->text(), box->font()));
+        EXPECT_GT(first, 0);
+        EXPECT_LT(last, shown.width() - 1);
+        Grab(&w, std::string("window-typing-") + c.text);
+
+        // A larger window refits the unchanged text to the larger square.
+        const int before = CtlTextSize(box);
+        w.SetHeight(600);
+        w.SetWidth(800);
+        ASSERT_GT(grid->width() / Puzzle.nCols, s);
+        ASSERT_EQ(box->Text(), c.text);
+        EXPECT_EQ(CtlTextSize(box), SolveLayout::TypingBoxTextSize(w.Measurer(), c.text, w.NumFont, box->width()));
+        if (std::string(c.text) == "57") {
+            EXPECT_GT(CtlTextSize(box), before);
+        }
+        box->clear();
     }
 }
 
