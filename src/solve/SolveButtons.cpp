@@ -4,6 +4,7 @@
 #include "model/Puzzle.h"
 #include "solve/CreationJobRunner.h"
 #include "solve/NewPuzzleRequest.h"
+#include "solve/SolveLayout.h"
 #include "solve/SolvePlayInternal.h"
 #include "solve/SolveServices.h"
 
@@ -65,6 +66,9 @@ void NewPuzzle(MainWindow& w) {
     }
 
     CanvasControl* grid = w.Canvas("SKCanvas");
+    // The new puzzle may differ in difficulty (one entered by hand takes the
+    // Create tab's); the window is not laid out again, so the title is set here.
+    w.SetTitle(SolveLayout::Title(Puzzle.Difficulty, Puzzle.nRows, Puzzle.nCols));
     w.SelectedRow = -1;
     w.EditFieldCtl("SKedKey")->setVisible(false);
     grid->setVisible(false);

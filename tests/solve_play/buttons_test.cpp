@@ -230,6 +230,8 @@ TEST_F(Buttons, NewPuzzleForAHandEnteredPuzzleTakesTheCreateTabDifficulty) {
     Press(6);
     ASSERT_EQ(job_.jobs.size(), 1u);
     EXPECT_EQ(job_.jobs[0].difficulty, 2);
+    // The title names the new puzzle's difficulty at once.
+    EXPECT_EQ(w().Title(), "Corvane : Hard Kakuro puzzle    # rows = 8,  # cols = 8");
 }
 
 TEST_F(Buttons, NewPuzzleOfASizeNoTabOffersOpensTheCreateTab) {
