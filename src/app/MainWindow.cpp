@@ -109,6 +109,11 @@ void MainWindow::CreateControls() {
     _CreateControls0();
     _CreateControls1();
     _CreateControls2();
+    // The Solve tab's buttons never take the keyboard from the grid: a click
+    // leaves the focus in the typing box, and Space or Enter cannot press the
+    // button again.
+    for (int i = 0; i <= 9; ++i) PushButton("SKbnMain", i)->setFocusPolicy(Qt::NoFocus);
+    for (int i = 0; i <= 1; ++i) RadioButton("SKrbKeyMouse", i)->setFocusPolicy(Qt::NoFocus);
 }
 
 namespace {

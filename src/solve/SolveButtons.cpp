@@ -183,4 +183,7 @@ void MainWindow::SKbnMain_Action(int index) {
         default:
             break;
     }
+    // Whatever the button opened may have moved the window's focus: keys
+    // belong to the typing box again while it is shown.
+    if (!box->isHidden()) box->setFocus(Qt::OtherFocusReason);
 }

@@ -1,5 +1,6 @@
 // Each Solve-tab button, with the print window, the save dialog and the
 // creation job scripted (the help window is the real one).
+#include <QTest>
 #include <fstream>
 
 #include "help/HintsWindow.h"
@@ -294,6 +295,53 @@ TEST_F(Buttons, ResumeWithNoSquareSelectedSelectsNothing) {
     Press(9);
     EXPECT_EQ(w().SelectedRow, -1);
     EXPECT_FALSE(BoxShown());
+}
+
+// A keyboard player presses each button with the mouse and types on: the
+// digit must reach the square under the typing box, whatever the button
+// opened and wherever that moved the focus.
+TEST_F(Buttons, KeysGoToTheTypingBoxAfterEveryButton) {
+    using Control = std::pair<const char*, int>;
+    struct Case {
+        const char* name;
+        std::vector<Control> clicked;
+        std::function<void()> arrange;
+    };
+    const Case cases[] = {
+        {"Print, whose window takes the focus", {{"SKbnMain", 4}},
+         [this] { SolveServices().showPrintModal = [this] { w().EditFieldCtl("SKedTimer")->setFocus(); }; }},
+        {"Save", {{"SKbnMain", 5}}, [this] { user_.saveAnswers.push_back((home_ / "kept.dat").string()); }},
+        {"Save, cancelled", {{"SKbnMain", 5}}, [] {}},
+        {"Help, whose window opens in front", {{"SKbnMain", 7}}, [] {}},
+        {"New puzzle, answered with Cancel", {{"SKbnMain", 6}}, [this] { user_.messageAnswers.push_back(false); }},
+        {"New puzzle, job cancelled", {{"SKbnMain", 6}}, [this] { job_.cancel = true; }},
+        {"Pause and Resume", {{"SKbnMain", 8}, {"SKbnMain", 9}}, [] {}},
+        {"Clear all", {{"SKbnMain", 2}}, [] {}},
+        {"Use keyboard, already chosen", {{"SKrbKeyMouse", 0}}, [] {}},
+    };
+    w().show();
+    w().activateWindow();
+    QApplication::processEvents();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UsePuzzle(/*keyboard=*/true);
+        UseEightByEight();
+        SolveServices() = {};
+        job_.cancel = false;
+        Click(1, 1, 20, 3);
+        ASSERT_TRUE(BoxShown());
+        c.arrange();
+        // Clicks and keys as the platform delivers them, so the focus rules apply.
+        for (const auto& [name, index] : c.clicked) QTest::mouseClick(w().Control(name, index), Qt::LeftButton);
+        ASSERT_TRUE(BoxShown());
+        const int r = w().SelectedRow, col = w().SelectedCol;
+        EXPECT_EQ(w().focusWidget(), Box());
+        // A digit is typed; Space must not press the button again.
+        QTest::keyClick(w().windowHandle(), Qt::Key_3);
+        QTest::keyClick(w().windowHandle(), Qt::Key_Space);
+        EXPECT_EQ(Puzzle.NumStr[r][col], "3");
+        if (wndHints::IsOpen()) wndHints::Instance().close();
+    }
 }
 
 TEST_F(Buttons, AnIndexOutsideTheButtonsDoesNothing) {
