@@ -39,10 +39,12 @@ class Buttons : public PlayTest {
 public:
     void SetUp() override {
         PlayTest::SetUp();
+        program_ = InstalledCreationJobRunner();
         InstallCreationJobRunner(&job_);
     }
     void TearDown() override {
-        InstallCreationJobRunner(nullptr);
+        // The program's own runner serves the tests that follow.
+        InstallCreationJobRunner(program_);
         PlayTest::TearDown();
     }
 
@@ -64,6 +66,7 @@ protected:
     ClockTimer& Timer() { return w().PuzzleTimer(); }
     bool Hidden(const char* name, int index = kNoIndex) { return w().Control(name, index)->isHidden(); }
     ScriptedJob job_;
+    CreationJobRunner* program_ = nullptr;
 };
 
 TEST_F(Buttons, CheckShowsTheEntriesWithoutCounting) {

@@ -72,18 +72,12 @@ public:
 
     void SetUp() override {
         FreshMainWindowTest::SetUp();
-        Puzzle.nRows = 0;
-        Puzzle.UseTimer = false;
+        // No window of the program opens here: a test scripts those it needs.
         SolveServices() = {};
 
         w_ = &wndMain();  // no stored puzzle: opens on the Create tab
         KakuroCreate::BuildFixedTables();
         UsePuzzle(/*keyboard=*/false);
-    }
-
-    void TearDown() override {
-        FreshMainWindowTest::TearDown();
-        SolveServices() = {};
     }
 
     // Puts the fixture puzzle on the Solve tab in the given entry mode, with

@@ -1,8 +1,8 @@
 #pragma once
 // The common ground of the tests that drive the main window: no window open
-// at the start or the end, HOME at a fresh folder, default preferences not
-// yet confirmed by a clean shut-down, and a scripted `User` answering the
-// program's questions.
+// at the start or the end, HOME at a fresh folder, no current puzzle, an
+// empty undo history, default preferences not yet confirmed by a clean
+// shut-down, and a scripted `User` answering the program's questions.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +14,21 @@
 #include "model/Preferences.h"
 #include "model/Puzzle.h"
 #include "model/UserInterface.h"
+#include "solve/SolvePlayInternal.h"
+#include "solve/SolveServices.h"
+
+// A blank current puzzle, as a new run starts with.
+inline void ForgetPuzzle() {
+    static const TPuzzle blank{};
+    Puzzle = blank;
+}
+
+// The Solve tab's window hooks as the program installs them, taken before
+// the first main-window test scripts any.
+inline const SolveWindowServices& ProgramServices() {
+    static const SolveWindowServices program = SolveServices();
+    return program;
+}
 
 template <class User>
 class FreshMainWindowTest : public ::testing::Test {
@@ -24,6 +39,12 @@ protected:
     void SetUp() override {
         MainWindow::DestroyInstance();
         home_ = UseFreshHome(homePrefix_);
+        // Nothing an earlier test played reaches this one: a blank puzzle
+        // (none current), an empty undo history and the program's own
+        // windows behind the Solve tab's hooks, none a test scripted.
+        ForgetPuzzle();
+        SolvePlay::History().Reset();
+        SolveServices() = ProgramServices();
         Preferences.Init();
         Preferences.ProgramOK = false;
         InstallUserInterface(&user_);
@@ -31,14 +52,8 @@ protected:
     void TearDown() override {
         MainWindow::DestroyInstance();
         InstallUserInterface(nullptr);
+        SolveServices() = ProgramServices();
         std::filesystem::remove_all(home_);
-    }
-
-    // No current puzzle, and a clock neither in use nor stopped.
-    static void ForgetPuzzle() {
-        Puzzle.nRows = 0;
-        Puzzle.UseTimer = false;
-        Puzzle.TimerStopped = false;
     }
 
     User user_;
