@@ -380,6 +380,22 @@ TEST_F(PreferencesFile, DamagedFilesGiveTheDefaults) {
         {"total 60 in a square", set(squares + 19 + 2, {60})},
         {"manual total 46", set(manual + 1, {46})},
         {"manual total -2", set(manual + 2, {-2})},
+        // Just past each bound the reader checks.
+        {"Create size of 7 rows", set(8, {0, 7})},
+        {"Create size of 25 rows", set(8, {0, 25})},
+        {"Create size of 7 columns", set(10, {0, 7})},
+        {"Create size of 25 columns", set(10, {0, 25})},
+        {"7 manual rows", set(25, {0, 7})},
+        {"25 manual columns", set(27, {0, 25})},
+        {"symmetry -1", set(29, {0xff, 0xff})},
+        {"symmetry 3", set(29, {0, 3})},
+        {"puzzle difficulty 5", set(37, {0, 5})},
+        {"puzzle difficulty -2", set(37, {0xff, 0xfe})},
+        {"25 puzzle columns", set(41, {0, 25})},
+        {"zero index 2", set(46, {0, 2})},
+        {"zero index -1", set(46, {0xff, 0xff})},
+        {"total 46 in a square", set(squares + 19 + 2, {46})},
+        {"manual total -2 across", set(manual + 1, {-2})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -405,6 +421,10 @@ TEST_F(PreferencesFile, ChoicesOutsideTheirRangesReadAsTheNearestAndKeepTheRest)
         {"0 print pages", 20, 0, &TPreferences::PrintnPages, 1},
         {"print size 3", 22, 3, &TPreferences::PrintSize, 2},
         {"print size -2", 22, -2, &TPreferences::PrintSize, 0},
+        // Just past each bound.
+        {"difficulty 5", 6, 5, &TPreferences::Difficulty, 4},
+        {"6 print pages", 20, 6, &TPreferences::PrintnPages, 5},
+        {"print size -1", 22, -1, &TPreferences::PrintSize, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
