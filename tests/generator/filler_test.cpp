@@ -127,6 +127,60 @@ TEST_F(FillerTest, LeavesCluesTheAcceptanceCheckSolves) {
     }
 }
 
+// The fields the filler writes besides the digits, read directly on a small
+// layout whatever digits it chose: each white square's run heads, each
+// head's run length and total.
+TEST_F(FillerTest, WritesTheRunHeadsOfASmallLayout) {
+    const TPuzzleInfo info = Info(7, 7);
+    const std::vector<std::string_view> picture = {"..##..#", "..##..#", "#######", "..#...#",
+                                                   "..#...#", "#######", "#######"};
+    // Rows 1 .. 5; '#' black, else the expected head's row or column.
+    const std::vector<std::string_view> startRow = {"00##00#", "00##00#", "#######", "33#333#", "33#333#"};
+    const std::vector<std::string_view> startCol = {"00##44#", "00##44#", "#######", "00#333#", "00#333#"};
+    // Black squares heading runs: (row, col, across length, down length).
+    const std::vector<std::array<int, 4>> heads = {{1, 0, 2, 0}, {2, 0, 2, 0}, {1, 4, 2, 0}, {2, 4, 2, 0},
+                                                   {0, 1, 0, 2}, {0, 2, 0, 2}, {0, 5, 0, 2}, {0, 6, 0, 2},
+                                                   {4, 0, 2, 0}, {5, 0, 2, 0}, {4, 3, 3, 0}, {5, 3, 3, 0},
+                                                   {3, 1, 0, 2}, {3, 2, 0, 2}, {3, 4, 0, 2}, {3, 5, 0, 2},
+                                                   {3, 6, 0, 2}};
+    TKakuroGrid grid{};
+    const TBWGrid bw = GenTest::Layout(info, picture);
+    for (int r = 0; r <= 7; ++r) {
+        for (int c = 0; c <= 7; ++c) grid[r][c].Colour = bw[r][c].Colour == 1 ? 1 : 2;
+    }
+    rnd.Seed(7);
+    Filler filler(rnd);
+    std::int32_t out = 1;
+    for (int tries = 0; tries < 3 && out != 0; ++tries) filler.FillGrid(info, grid, out);
+    ASSERT_EQ(out, 0);
+
+    for (int r = 1; r <= 5; ++r) {
+        for (int c = 1; c <= 7; ++c) {
+            const char row = startRow[r - 1][c - 1], col = startCol[r - 1][c - 1];
+            if (row == '#') continue;
+            EXPECT_EQ(grid[r][c].StartRow, row - '0') << r << "," << c;
+            EXPECT_EQ(grid[r][c].StartCol, col - '0') << r << "," << c;
+        }
+    }
+    for (int r = 0; r <= 7; ++r) {
+        for (int c = 0; c <= 7; ++c) {
+            if (grid[r][c].Colour != 1) continue;
+            std::array<int, 2> lengths{0, 0};
+            for (const auto& h : heads) {
+                if (h[0] == r && h[1] == c) lengths = {h[2], h[3]};
+            }
+            for (int dir = 0; dir <= 1; ++dir) {
+                int sum = 0;
+                for (int k = 1; k <= lengths[static_cast<std::size_t>(dir)]; ++k)
+                    sum += grid[dir == 1 ? r + k : r][dir == 0 ? c + k : c].ActualNumber;
+                EXPECT_EQ(grid[r][c].SeqNr.Get(dir), lengths[static_cast<std::size_t>(dir)])
+                    << r << "," << c << (dir == 0 ? " across" : " down");
+                EXPECT_EQ(grid[r][c].Total.Get(dir), sum) << r << "," << c << (dir == 0 ? " across" : " down");
+            }
+        }
+    }
+}
+
 TEST_F(FillerTest, RefusesLayoutsWithoutValidRuns) {
     Filler filler(rnd);
     const TPuzzleInfo info = Info(7, 11, false, 1);
