@@ -131,9 +131,11 @@ public:
         w().MNCanvasLeft_Paint(painter);
     }
 
-    // Makes `g` the manual grid (colours and totals; its size too).
+    // Makes `g` the manual grid (colours and totals; its size too), with the
+    // border black over all 24 squares as start-up leaves it.
     static void Install(const Grid& g) {
         ManualInput::StoreGrid(g);
+        for (int i = 0; i < kMaxGrid; ++i) Puzzle.ManualBlack[0][i] = Puzzle.ManualBlack[i][0] = true;
     }
 
     CanvasControl* GridCanvas() { return w().Canvas("MNCanvas"); }
