@@ -49,25 +49,19 @@ void TidyTotals(Grid& g) {
 
 Selection NumberRuns(Grid& g) {
     const int rows = Rows(g), cols = Cols(g);
-    for (int r = 0; r < rows; ++r) {
-        int count = 0;
-        for (int c = cols - 1; c >= 0; --c) {
-            if (g.Black[r][c]) {
-                g.SeqAcross[r][c] = static_cast<std::int8_t>(count);
-                count = 0;
-            } else {
-                ++count;
-            }
-        }
-    }
-    for (int c = 0; c < cols; ++c) {
-        int count = 0;
-        for (int r = rows - 1; r >= 0; --r) {
-            if (g.Black[r][c]) {
-                g.SeqDown[r][c] = static_cast<std::int8_t>(count);
-                count = 0;
-            } else {
-                ++count;
+    // Run lengths, counted from the far end of every row and column.
+    for (const bool across : {true, false}) {
+        Solver::Squares<std::int8_t>& seq = across ? g.SeqAcross : g.SeqDown;
+        for (int line = 0; line < (across ? rows : cols); ++line) {
+            int count = 0;
+            for (int k = (across ? cols : rows) - 1; k >= 0; --k) {
+                const int r = across ? line : k, c = across ? k : line;
+                if (g.Black[r][c]) {
+                    seq[r][c] = static_cast<std::int8_t>(count);
+                    count = 0;
+                } else {
+                    ++count;
+                }
             }
         }
     }

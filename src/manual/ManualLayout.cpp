@@ -1,5 +1,7 @@
 #include "manual/ManualLayout.h"
 
+#include <algorithm>
+
 #include "manual/ManualRules.h"
 #include "solve/SolveLayout.h"
 
@@ -103,6 +105,13 @@ struct PanelBuilder {
         for (const Line& l : lines) Text(QString::fromUtf8(l.text), x0, Trunc(top + l.baseline * T));
     }
 
+    // Spreads the height left over by the column's contents: `gaps` spacings
+    // of at most 50 pixels between its groups, equal margins above and below.
+    void Spread(int free, int gaps) {
+        out.spacing = std::min(free / (gaps + 2), 50);
+        out.margin = (free - gaps * out.spacing) / 2;
+    }
+
     void Step1();
     void Step2();
 };
@@ -111,12 +120,8 @@ void PanelBuilder::Step1() {
     const int T = out.textHeight;
     const int B = in.buttons[0].height, R = in.radios[0].height, C = in.zerosBox.height;
     const int A = in.arrows[0].height;
-    const int free = in.height - 13 * T - 4 * B - 3 * R - C - A;
-    int S = free / 7;
-    if (S > 50) S = 50;
-    const int M = (free - 5 * S) / 2;
-    out.spacing = S;
-    out.margin = M;
+    Spread(in.height - 13 * T - 4 * B - 3 * R - C - A, 5);
+    const int S = out.spacing, M = out.margin;
 
     const int y1 = M;
     Frame(y1, Trunc(6.5 * T));
@@ -167,12 +172,8 @@ void PanelBuilder::Step1() {
 void PanelBuilder::Step2() {
     const int T = out.textHeight;
     const int B = in.buttons[3].height;
-    const int free = in.height - 22 * T - 3 * B;
-    int S = free / 5;
-    if (S > 50) S = 50;
-    const int M = (free - 3 * S) / 2;
-    out.spacing = S;
-    out.margin = M;
+    Spread(in.height - 22 * T - 3 * B, 3);
+    const int S = out.spacing, M = out.margin;
 
     const int y1 = M;
     Frame(y1, 5 * T + in.buttons[4].height);
