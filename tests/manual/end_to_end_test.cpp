@@ -83,7 +83,9 @@ TEST_F(EndToEnd, PublishedPuzzleFromAWhiteGridToTheLastDigit) {
     EXPECT_TRUE(Puzzle.TimerStopped) << "and found right";
     for (int r = 1; r < 8; ++r)
         for (int c = 1; c < 8; ++c)
-            if (!Puzzle.Black[r][c]) EXPECT_EQ(Puzzle.Large[r][c], kLogicSolution[(r - 1) * 7 + c - 1] - '0');
+            if (!Puzzle.Black[r][c]) {
+                EXPECT_EQ(Puzzle.Large[r][c], kLogicSolution[(r - 1) * 7 + c - 1] - '0');
+            }
 }
 
 // Pictures of step 1, step 2 and a verdict at the three window sizes.

@@ -98,7 +98,9 @@ TEST(Step1Check, RulesInTheirOrderWithTheirMessagesAndMarks) {
         SCOPED_TRACE(c.what);
         const Step1Check check = CheckStep1(c.grid, c.zeros);
         EXPECT_EQ(check.rule, c.rule);
-        if (c.message) EXPECT_EQ(check.message, c.message);
+        if (c.message) {
+            EXPECT_EQ(check.message, c.message);
+        }
         EXPECT_EQ(std::tuple(check.markRow, check.markCol), std::tuple(c.markRow, c.markCol));
     }
 }
@@ -224,7 +226,9 @@ TEST(GridClicks, SquareUnderThePointerInsideTheGridOnly) {
         SCOPED_TRACE(std::to_string(k.x) + "," + std::to_string(k.y) + " on " + std::to_string(k.width));
         const std::optional<Hit> h = HitSquare(k.x, k.y, k.width, k.rows, k.cols);
         ASSERT_EQ(h.has_value(), k.hit.has_value());
-        if (h) EXPECT_EQ(std::tuple(h->row, h->col, h->dx, h->dy), *k.hit);
+        if (h) {
+            EXPECT_EQ(std::tuple(h->row, h->col, h->dx, h->dy), *k.hit);
+        }
     }
 }
 
