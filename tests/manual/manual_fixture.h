@@ -15,6 +15,7 @@
 #include "MainWindowTest.h"
 #include "QueuedUser.h"
 #include "app/MainWindow.h"
+#include "help/HintsWindow.h"
 #include "manual/ManualGrid.h"
 #include "model/KakuroTables.h"
 #include "model/Preferences.h"
@@ -102,10 +103,16 @@ public:
 
     void SetUp() override {
         FreshMainWindowTest::SetUp();
-        Puzzle.nRows = 0;
+        ForgetPuzzle();
         w_ = &wndMain();
         KakuroCreate::BuildFixedTables();
         UseWindowSize(1000, 700, 14);
+    }
+
+    void TearDown() override {
+        wndHints::DestroyInstance();
+        QApplication::setActiveWindow(nullptr);
+        FreshMainWindowTest::TearDown();
     }
 
     MainWindow& w() { return *w_; }

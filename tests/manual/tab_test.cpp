@@ -372,16 +372,17 @@ TEST_F(ManualTab, SolveKakuroHandsThePuzzleToTheSolveTab) {
     const auto black = Puzzle.ManualBlack;
     const auto across = Puzzle.ManualAcross;
     const auto down = Puzzle.ManualDown;
-    // An open help window closes.
-    QWidget hints;
-    hints.setObjectName("wndHints");
-    hints.show();
-    w().HintsShowing = true;
-    w().OldHeight = w().Height();
-    w().OldTop = w().Top();
+    Press(3);  // "Help": the help window docks below, on the "Manual Input" page
+    ASSERT_TRUE(w().HintsShowing);
+    ASSERT_TRUE(wndHints::IsOpen());
+    EXPECT_EQ(wndHints::Instance().HintsTab().Value(), 5);
+    wndHints::Instance().ShowIdx = 2;
+    Press(3);
+    EXPECT_EQ(wndHints::Instance().ShowIdx, 2) << "Help does nothing while the window is active";
 
     Press(5);
-    EXPECT_FALSE(hints.isVisible());
+    EXPECT_FALSE(wndHints::IsOpen()) << "the hand-over closes the help window";
+    EXPECT_FALSE(w().HintsShowing);
     ASSERT_EQ(w().MainTabs().Value(), 0);
     EXPECT_EQ(Puzzle.Difficulty, -1);
     EXPECT_EQ(std::tuple(Puzzle.nRows, Puzzle.nCols), std::tuple(8, 8));
