@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "generator/RunSets.h"
+
 namespace KakuroCreate {
 
 namespace {
@@ -12,30 +14,6 @@ constexpr int kContradiction = 1 << 20;
 constexpr int kLeanWeight = 12;
 // Moves without progress after which a worse move may be taken.
 constexpr int kStuckLimit = 20;
-
-struct MaskSums {
-    std::array<int, 1024> sum{};
-    // [zeros allowed][length][total]: every digit of some set of `length`
-    // distinct digits adding up to `total`; and how many such sets there are.
-    std::array<std::array<std::array<std::uint16_t, 46>, 11>, 2> digits{};
-    std::array<std::array<std::array<std::uint8_t, 46>, 11>, 2> sets{};
-    MaskSums() {
-        for (int m = 0; m < 1024; ++m) {
-            for (int d = 0; d <= 9; ++d) {
-                if (m & (1 << d)) sum[m] += d;
-            }
-        }
-        for (int z = 0; z <= 1; ++z) {
-            for (int m = 0; m < 1024; ++m) {
-                if (z == 0 && (m & 1)) continue;
-                const int len = std::popcount(static_cast<unsigned>(m));
-                digits[z][len][sum[m]] |= static_cast<std::uint16_t>(m);
-                ++sets[z][len][sum[m]];
-            }
-        }
-    }
-};
-const MaskSums kSums;
 
 int Popcount(unsigned v) { return std::popcount(v); }
 
@@ -203,6 +181,7 @@ bool Filler::ReviseRun(int k) {
     auto minSum = [&](int rem) { return minDigit_ == 0 ? rem * (rem - 1) / 2 : rem * (rem + 1) / 2; };
     auto maxSum = [](int rem) { return rem * (19 - rem) / 2; };
 
+    const std::array<int, 1024>& sums = RunSets::MaskSums();
     levelSize_[0] = 1;
     levels_[0][0] = 0;
     for (int i = 0; i < len; ++i) {
@@ -213,7 +192,7 @@ bool Filler::ReviseRun(int k) {
         int nextSize = 0;
         for (int q = 0; q < levelSize_[static_cast<std::size_t>(i)]; ++q) {
             const unsigned m = levels_[static_cast<std::size_t>(i)][static_cast<std::size_t>(q)];
-            const int s = kSums.sum[m];
+            const int s = sums[m];
             unsigned avail = cand & ~m;
             while (avail) {
                 const int d = std::countr_zero(avail);
@@ -234,7 +213,7 @@ bool Filler::ReviseRun(int k) {
     bool any = false;
     for (int q = 0; q < levelSize_[static_cast<std::size_t>(len)]; ++q) {
         const unsigned m = levels_[static_cast<std::size_t>(len)][static_cast<std::size_t>(q)];
-        if (kSums.sum[m] == target) {
+        if (sums[m] == target) {
             good_[static_cast<std::size_t>(len)][m] = e;
             any = true;
         }
@@ -288,14 +267,14 @@ int Filler::Deduce() {
     ++stats_.evaluations;
     // Seed every square with the digits both of its runs allow, then settle
     // the short runs first: they are cheap and narrow the long ones.
-    const int z = minDigit_ == 0 ? 1 : 0;
+    const bool zeros = minDigit_ == 0;
     for (const int t : total_) {
         if (t < 0 || t > 45) return kContradiction;
     }
     for (std::size_t i = 0; i < mask_.size(); ++i) {
         const int a = runOf_[i][0], d = runOf_[i][1];
-        mask_[i] = kSums.digits[z][runs_[static_cast<std::size_t>(a)].len][total_[static_cast<std::size_t>(a)]] &
-                   kSums.digits[z][runs_[static_cast<std::size_t>(d)].len][total_[static_cast<std::size_t>(d)]];
+        mask_[i] = RunSets::Digits(zeros, runs_[static_cast<std::size_t>(a)].len, total_[static_cast<std::size_t>(a)]) &
+                   RunSets::Digits(zeros, runs_[static_cast<std::size_t>(d)].len, total_[static_cast<std::size_t>(d)]);
         if (mask_[i] == 0) return kContradiction;
     }
     queue_.clear();
@@ -322,11 +301,31 @@ int Filler::Deduce() {
     return open;
 }
 
+int Filler::Score() {
+    if (objective_ == Objective::Full) return Deduce();
+    ++stats_.evaluations;
+    for (std::size_t k = 0; k < runs_.size(); ++k) grader_.SetTotal(runs_[k].headRow, runs_[k].headCol, runs_[k].dir, total_[k]);
+    const int open = grader_.OpenAfter(widest_);
+    return open < 0 ? kContradiction : open;
+}
+
+bool Filler::IsOpenCell(int cell) const {
+    if (objective_ == Objective::Full) return Popcount(mask_[static_cast<std::size_t>(cell)]) > 1;
+    const auto [r, c] = pos_[static_cast<std::size_t>(cell)];
+    return grader_.IsOpen(r, c);
+}
+
+bool Filler::Search(int& score, int budget) {
+    stuck_ = 0;
+    for (int step = 0; step < budget && score > 0; ++step) TryImprove(score);
+    return score == 0;
+}
+
 bool Filler::TryImprove(int& score) {
     // An open square, at random.
     std::vector<int> open;
-    for (std::size_t i = 0; i < mask_.size(); ++i) {
-        if (Popcount(mask_[i]) > 1) open.push_back(static_cast<int>(i));
+    for (std::size_t i = 0; i < pos_.size(); ++i) {
+        if (IsOpenCell(static_cast<int>(i))) open.push_back(static_cast<int>(i));
     }
     if (open.empty()) return true;
     const int x = open[static_cast<std::size_t>(RandomInt(0, static_cast<int>(open.size()) - 1))];
@@ -387,9 +386,11 @@ bool Filler::TryImprove(int& score) {
         }
     };
 
-    // Try first the moves whose new totals leave the fewest digit sets; take
-    // the first that leaves fewer open candidates, else the best one seen.
-    const int z = minDigit_ == 0 ? 1 : 0;
+    // Easy to Hard try first the moves whose new totals leave the fewest digit
+    // sets (a total with one set is read at once by hand); Advanced tries the
+    // most first, which leaves more for the completion test to do. Take the
+    // first move that leaves fewer open candidates, else the best one seen.
+    const bool zeros = minDigit_ == 0;
     std::vector<std::pair<int, int>> order;  // (weight, move)
     order.reserve(moves.size());
     for (std::size_t i = 0; i < moves.size(); ++i) {
@@ -399,11 +400,11 @@ bool Filler::TryImprove(int& score) {
             if (cell < 0) continue;
             for (int dir = 0; dir <= 1; ++dir) {
                 const int k = runOf_[static_cast<std::size_t>(cell)][static_cast<std::size_t>(dir)];
-                weight += kSums.sets[z][runs_[static_cast<std::size_t>(k)].len][total_[static_cast<std::size_t>(k)]];
+                weight += static_cast<int>(RunSets::Sets(zeros, runs_[static_cast<std::size_t>(k)].len, total_[static_cast<std::size_t>(k)]).size());
             }
         }
         apply(moves[i], false);
-        order.push_back({weight * 64 + RandomInt(0, 63), static_cast<int>(i)});
+        order.push_back({(favourFewSets_ ? weight : -weight) * 64 + RandomInt(0, 63), static_cast<int>(i)});
     }
     std::sort(order.begin(), order.end());
 
@@ -411,7 +412,7 @@ bool Filler::TryImprove(int& score) {
     int bestIndex = -1;
     for (const auto& [weight, i] : order) {
         apply(moves[static_cast<std::size_t>(i)], true);
-        const int s = Deduce();
+        const int s = Score();
         apply(moves[static_cast<std::size_t>(i)], false);
         if (s < bestScore) {
             bestScore = s;
@@ -428,26 +429,11 @@ bool Filler::TryImprove(int& score) {
         ++stats_.moves;
     }
     // The candidates of the state now in place, for the next choice.
-    score = Deduce();
+    score = Score();
     return take;
 }
 
-void Filler::FillGrid(TPuzzleInfo info, TKakuroGrid& grid, std::int32_t& out) {
-    stats_ = Stats{};
-    out = 1;
-    if (!BuildStructure(info, grid)) return;
-    if (!RandomFill()) return;
-    ComputeTotals();
-    int score = Deduce();
-    stuck_ = 0;
-    const int budget = 60 + 5 * static_cast<int>(pos_.size());
-    for (int step = 0; step < budget && score > 0; ++step) {
-        TryImprove(score);
-    }
-    stats_.open = score;
-    if (score != 0) return;
-    stats_.solved = true;
-
+void Filler::WriteClues(TKakuroGrid& grid) const {
     for (int r = 0; r <= lastRow_; ++r) {
         for (int c = 0; c <= lastCol_; ++c) {
             TKakuroSquare& sq = grid[r][c];
@@ -476,6 +462,43 @@ void Filler::FillGrid(TPuzzleInfo info, TKakuroGrid& grid, std::int32_t& out) {
     for (std::size_t i = 0; i < pos_.size(); ++i) {
         grid[pos_[i][0]][pos_[i][1]].ActualNumber = static_cast<std::int8_t>(digit_[i]);
     }
+}
+
+void Filler::FillGrid(TPuzzleInfo info, TKakuroGrid& grid, std::int32_t& out) {
+    stats_ = Stats{};
+    out = 1;
+    if (!BuildStructure(info, grid)) return;
+    if (!RandomFill()) return;
+    ComputeTotals();
+    const int budget = 60 + 5 * static_cast<int>(pos_.size());
+    favourFewSets_ = info.Difficulty != 3;
+    objective_ = Objective::Full;
+    int score = Deduce();
+    const bool solved = Search(score, budget);
+    stats_.open = score;
+    if (!solved) return;
+    WriteClues(grid);
+
+    // Easier levels go on until their own techniques solve the puzzle.
+    const int level = std::clamp<int>(info.Difficulty, 0, 3);
+    if (level < 3) {
+        if (!grader_.Load(info, grid)) return;
+        objective_ = Objective::Limited;
+        widest_ = level == 0 ? 0 : level == 1 ? 3 : 5;
+        score = Score();
+        const bool eased = Search(score, budget);
+        objective_ = Objective::Full;
+        stats_.open = score;
+        if (!eased) return;
+        WriteClues(grid);
+    } else if (!grader_.Load(info, grid)) {
+        return;
+    }
+    // A filling outside the level's band is refused; the job fills again.
+    for (std::size_t k = 0; k < runs_.size(); ++k) grader_.SetTotal(runs_[k].headRow, runs_[k].headCol, runs_[k].dir, total_[k]);
+    stats_.grade = grader_.GradeLoaded();
+    if (!BandOf(level, lastRow_, lastCol_).Holds(stats_.grade)) return;
+    stats_.solved = true;
     out = 0;
 }
 

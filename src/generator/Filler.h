@@ -8,13 +8,21 @@
 // nothing is left open. The deduction here is the same one the acceptance
 // check makes (every candidate of a square must take part in some set of
 // distinct digits that completes the run's total), so a filling that it
-// solves is accepted. The work per call is bounded; every random choice comes
-// from the job's generator, so a seed gives the same puzzle again.
+// solves is accepted.
+//
+// Each difficulty is then aimed at its band of the grader (Grader.h): Easy,
+// Medium and Hard search on until the grader's techniques up to their own
+// (simple only; completion steps on runs of at most 3, or 5, open squares)
+// solve the puzzle, and a filling whose graded work lies outside the band
+// is refused, so the job fills again. The work per call is bounded; every
+// random choice comes from the job's generator, so a seed gives the same
+// puzzle again.
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "generator/GeneratorRecords.h"
+#include "generator/Grader.h"
 #include "model/Random.h"
 
 namespace KakuroCreate {
@@ -36,6 +44,7 @@ public:
         int evaluations = 0;  // deductions run
         bool solved = false;
         int open = 0;         // open candidates left at the end
+        Grade grade;          // the grader's verdict on the filling, when it got that far
     };
     const Stats& LastStats() const { return stats_; }
 
@@ -60,7 +69,19 @@ private:
     // contradiction.
     int Deduce();
     bool ReviseRun(int k);
+    // What the local search lowers: the open candidates after the full
+    // deduction (the acceptance check's), or after the grader's techniques up
+    // to completion steps of `widest_` open squares.
+    enum class Objective { Full, Limited };
+    int Score();
+    bool IsOpenCell(int cell) const;
+    bool Search(int& score, int budget);
     bool TryImprove(int& score);
+    void WriteClues(TKakuroGrid& grid) const;
+    Objective objective_ = Objective::Full;
+    bool favourFewSets_ = true;
+    int widest_ = 0;
+    Grader grader_;
     int RandomInt(int lo, int hi) { return rnd_.InRange(lo, hi); }
 
     TRandom& rnd_;

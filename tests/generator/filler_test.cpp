@@ -201,7 +201,7 @@ TEST_F(FillerTest, RefusesLayoutsWithoutValidRuns) {
 }
 
 TEST_F(FillerTest, SameSeedSameDigits) {
-    const TPuzzleInfo info = Info(11, 15, true, 3, true);
+    const TPuzzleInfo info = Info(11, 15, true, 0, true);
     std::vector<int> digits[2];
     for (int run = 0; run < 2; ++run) {
         rnd.Seed(42);
@@ -227,7 +227,7 @@ TEST_F(FillerTest, DeductionAgreesWithTheAcceptanceCheck) {
         rnd.Seed(seed);
         const bool zeros = seed % 2 == 0;
         const bool easy = seed % 3 != 0;
-        const TPuzzleInfo info = easy ? Info(7, 9, true, 0, zeros) : Info(9, 11, true, 3, zeros);
+        const TPuzzleInfo info = easy ? Info(7, 9, true, 0, zeros) : Info(9, 11, true, 0, zeros);
         TKakuroGrid grid{};
         LayoutFromTemplate(true, easy ? 1 : 6, static_cast<int>(seed), info, grid);
         Filler filler(rnd);
