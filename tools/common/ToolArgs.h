@@ -1,18 +1,21 @@
 #pragma once
 // Numbers and difficulties on a developer tool's command line.
+#include <charconv>
 #include <string>
+#include <system_error>
 
 namespace ToolArgs {
 
-// A decimal whole number within lo..hi.
+// A decimal whole number within lo..hi, written out in full: an optional
+// minus sign and digits, nothing else ("1-0" or "12x" are no numbers).
 inline bool ParseInt(const std::string& s, long long lo, long long hi, long long& v) {
-    if (s.empty() || s.size() > 10 || s.find_first_not_of("0123456789-") != std::string::npos) return false;
-    try {
-        v = std::stoll(s);
-    } catch (...) {
-        return false;
-    }
-    return v >= lo && v <= hi;
+    if (s.empty() || s.size() > 11) return false;
+    long long parsed = 0;
+    const char* last = s.data() + s.size();
+    const auto [end, error] = std::from_chars(s.data(), last, parsed);
+    if (error != std::errc() || end != last || parsed < lo || parsed > hi) return false;
+    v = parsed;
+    return true;
 }
 
 // easy, medium, hard, advanced or killer as 0..4, or any number from -128 to

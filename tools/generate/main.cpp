@@ -7,8 +7,10 @@
 //
 // Rows and columns count the border. D is 0..4 or easy, medium, hard, advanced,
 // killer. Symmetry defaults to what the Create tab asks for that size. Puzzle
-// i is made from seed S + i - 1 alone (S defaults to 1), so any puzzle can be
-// made again. A request that the job refuses prints why and exits 2.
+// i is made from seed S + i - 1 alone (S defaults to 1), Killer puzzles
+// included, so any puzzle can be made again. Numbers are read whole ("1-0" is
+// no number); a malformed argument prints the usage and exits 2, and so does a
+// request that the job refuses, after saying why.
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -20,6 +22,7 @@
 #include "common/ToolArgs.h"
 #include "generator/CreationJob.h"
 #include "model/KakuroTables.h"
+#include "model/Preferences.h"
 #include "model/Puzzle.h"
 
 namespace {
@@ -104,6 +107,11 @@ int main(int argc, char** argv) {
         const std::uint32_t s = static_cast<std::uint32_t>(seed + i);
         TRandom rnd;
         rnd.Seed(s);
+        // A Killer puzzle is picked from the store with the program's shared
+        // generator and used flags: each puzzle starts them afresh from its
+        // own seed, so it does not depend on the puzzles made before it.
+        Preferences.RndNum.Seed(s);
+        Preferences.PuzzleUsed = {};
         auto job = std::make_unique<KakuroCreate::GeneratorJob>();
         job->Target = target.get();
         std::atomic<bool> cancel{false};
