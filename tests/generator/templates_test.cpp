@@ -92,3 +92,31 @@ TEST(TemplateRulesCheck, FindsBrokenTemplates) {
     expanded[0] = expanded[0] == '0' ? '1' : '0';  // no longer point-symmetric
     EXPECT_FALSE(Templates::CheckTemplate(*c, expanded).empty());
 }
+
+TEST(TemplateRulesCheck, MeasuresBlackBlocksAndAreas) {
+    // 3 x 5 playing area: a 2 x 3 black area holding two blocks, and a lone
+    // black square that touches it only at a corner.
+    const std::string expanded = "11100"
+                                 "11101"
+                                 "00010";
+    const Templates::BlackShapes shapes = Templates::MeasureBlackShapes(expanded, 3, 5);
+    EXPECT_EQ(shapes.blocks, 2);
+    EXPECT_EQ(shapes.largestArea, 6);
+}
+
+TEST(TemplateRulesCheck, EasyTemplatesRefuseBlackBlocksAndLargeAreas) {
+    KakuroCreate::BuildFixedTables();
+    const Templates::TemplateClass* c = Templates::FindClass(true, 18);  // Easy 14 x 20
+    ASSERT_NE(c, nullptr);
+    const std::string good = KakuroCreate::EasyGrid(18, 1);
+    ASSERT_TRUE(Templates::CheckTemplate(*c, good).empty());
+    EXPECT_LE(Templates::MeasureBlackShapes(KakuroCreate::ExpandTemplate(good), 13, 19).blocks, 1);
+    // The same layout with a black 2 x 2 block in two opposite corners (kept
+    // point-symmetric): every other rule may hold, the shape rule does not.
+    std::string expanded = KakuroCreate::ExpandTemplate(good);
+    for (const int at : {0, 1, 19, 20}) {
+        expanded[static_cast<std::size_t>(at)] = '1';
+        expanded[expanded.size() - 1 - static_cast<std::size_t>(at)] = '1';
+    }
+    EXPECT_FALSE(Templates::CheckTemplate(*c, Templates::CompressTemplate(expanded)).empty());
+}

@@ -1,5 +1,6 @@
 #include "TemplateRules.h"
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -53,11 +54,13 @@ bool ParseTemplateLine(const std::string& line, TemplateLine& out) {
 bool EasyBlackBounds(int lastRow, int lastCol, std::int32_t& minBlack, std::int32_t& maxBlack) {
     const int rows = lastRow + 1;
     const int k = (lastCol - lastRow) / 2;
+    // The lower bounds are Medium's: opening the black blocks of a layout
+    // takes a few black squares away.
     switch (rows) {
-        case 8: minBlack = 17 + 5 * k; maxBlack = 24 + 5 * k; return true;
-        case 10: minBlack = 30 + 6 * k; maxBlack = 36 + 6 * k; return true;
-        case 12: minBlack = 44 + 8 * k; maxBlack = 51 + 8 * k; return true;
-        case 14: minBlack = 61 + 10 * k; maxBlack = 69 + 10 * k; return true;
+        case 8: minBlack = 16 + 5 * k; maxBlack = 24 + 5 * k; return true;
+        case 10: minBlack = 25 + 6 * k; maxBlack = 36 + 6 * k; return true;
+        case 12: minBlack = 37 + 8 * k; maxBlack = 51 + 8 * k; return true;
+        case 14: minBlack = 52 + 10 * k; maxBlack = 69 + 10 * k; return true;
         default: return false;
     }
 }
@@ -113,7 +116,123 @@ std::string CompressTemplate(std::string_view expanded) {
     return out;
 }
 
+int EasyMostBlocks(const TemplateClass& c) { return c.rows == 8 && c.cols == 10 ? 4 : 1; }
+
+BlackShapes MeasureBlackShapes(std::string_view expanded, int lastRow, int lastCol) {
+    BlackShapes shapes;
+    auto black = [&](int r, int c) {
+        return r >= 0 && c >= 0 && r < lastRow && c < lastCol &&
+               expanded[static_cast<std::size_t>(r * lastCol + c)] == '1';
+    };
+    for (int r = 0; r + 1 < lastRow; ++r) {
+        for (int c = 0; c + 1 < lastCol; ++c) {
+            if (black(r, c) && black(r + 1, c) && black(r, c + 1) && black(r + 1, c + 1)) ++shapes.blocks;
+        }
+    }
+    std::vector<char> seen(static_cast<std::size_t>(lastRow * lastCol), 0);
+    std::vector<int> stack;
+    for (int start = 0; start < lastRow * lastCol; ++start) {
+        if (seen[static_cast<std::size_t>(start)] || !black(start / lastCol, start % lastCol)) continue;
+        int area = 0;
+        seen[static_cast<std::size_t>(start)] = 1;
+        stack.assign(1, start);
+        while (!stack.empty()) {
+            const int at = stack.back();
+            stack.pop_back();
+            ++area;
+            const int r = at / lastCol, c = at % lastCol;
+            for (const auto& [dr, dc] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const int next = (r + dr) * lastCol + c + dc;
+                if (black(r + dr, c + dc) && !seen[static_cast<std::size_t>(next)]) {
+                    seen[static_cast<std::size_t>(next)] = 1;
+                    stack.push_back(next);
+                }
+            }
+        }
+        shapes.largestArea = std::max(shapes.largestArea, area);
+    }
+    return shapes;
+}
+
 namespace {
+
+bool ShapesLikePublished(const TemplateClass& c, const BlackShapes& shapes) {
+    return shapes.blocks <= EasyMostBlocks(c) && shapes.largestArea <= kEasyLargestBlackArea;
+}
+
+std::string LayoutRulesBroken(const TemplateClass& c, std::string_view text);
+
+// Turns black squares (with their mirrors) white, one at a time and only where
+// the layout rules still hold, until the Easy layout has no more black blocks
+// or large black areas than ShapesLikePublished allows. Empty when it gets stuck.
+std::string OpenBlackShapes(const TemplateClass& c, std::string expanded, TRandom& rnd) {
+    const int lastRow = c.rows - 1, lastCol = c.cols - 1;
+    const int size = lastRow * lastCol;
+    auto black = [&](int r, int col) {
+        return r >= 0 && col >= 0 && r < lastRow && col < lastCol &&
+               expanded[static_cast<std::size_t>(r * lastCol + col)] == '1';
+    };
+    for (int round = 0; round < size; ++round) {
+        const BlackShapes shapes = MeasureBlackShapes(expanded, lastRow, lastCol);
+        if (ShapesLikePublished(c, shapes)) return expanded;
+        // The squares of the blocks first; once they are gone, every black
+        // square, since a large area may be cut anywhere.
+        std::vector<int> candidates;
+        for (int i = 0; i < size; ++i) {
+            const int r = i / lastCol, col = i % lastCol;
+            if (!black(r, col)) continue;
+            bool inBlock = false;
+            for (const int dr : {-1, 0}) {
+                for (const int dc : {-1, 0}) {
+                    inBlock |= black(r + dr, col + dc) && black(r + dr + 1, col + dc) && black(r + dr, col + dc + 1) &&
+                               black(r + dr + 1, col + dc + 1);
+                }
+            }
+            if (inBlock || shapes.blocks <= EasyMostBlocks(c)) candidates.push_back(i);
+        }
+        for (std::size_t i = candidates.size(); i > 1; --i) {
+            std::swap(candidates[i - 1], candidates[static_cast<std::size_t>(rnd.InRange(0, static_cast<int>(i) - 1))]);
+        }
+        bool opened = false;
+        for (const int i : candidates) {
+            std::string trial = expanded;
+            trial[static_cast<std::size_t>(i)] = '0';
+            if (c.symmetric) trial[static_cast<std::size_t>(size - 1 - i)] = '0';
+            const BlackShapes after = MeasureBlackShapes(trial, lastRow, lastCol);
+            // A cut must help: fewer blocks, or a smaller largest area once the blocks are gone.
+            const bool helps = after.blocks < shapes.blocks ||
+                               (shapes.blocks <= EasyMostBlocks(c) && after.largestArea < shapes.largestArea);
+            if (helps && LayoutRulesBroken(c, CompressTemplate(trial)).empty()) {
+                expanded = std::move(trial);
+                opened = true;
+                break;
+            }
+        }
+        if (!opened) return {};
+    }
+    return {};
+}
+
+// A walk over the layouts that keep every rule: squares drawn from the seed
+// change colour (with their mirrors) wherever the result still keeps them.
+// The row path gives few different Easy layouts once their black blocks are
+// opened; the walk spreads them out.
+std::string WalkLayouts(const TemplateClass& c, std::string expanded, TRandom& rnd) {
+    const int lastRow = c.rows - 1, lastCol = c.cols - 1;
+    const int size = lastRow * lastCol;
+    for (int step = 0; step < size; ++step) {
+        const int i = rnd.InRange(0, size - 1);
+        std::string trial = expanded;
+        const char flipped = trial[static_cast<std::size_t>(i)] == '1' ? '0' : '1';
+        trial[static_cast<std::size_t>(i)] = flipped;
+        if (c.symmetric) trial[static_cast<std::size_t>(size - 1 - i)] = flipped;
+        if (ShapesLikePublished(c, MeasureBlackShapes(trial, lastRow, lastCol)) &&
+            LayoutRulesBroken(c, CompressTemplate(trial)).empty()) {
+            expanded = std::move(trial);
+        }
+    }
+    return expanded;
+}
 
 std::string ExpandedOf(const TBWGrid& bw, const TPuzzleInfo& info) {
     std::string s;
@@ -140,13 +259,33 @@ std::string MakeTemplate(const TemplateClass& c, std::uint32_t seed) {
         std::int32_t out = 0;
         builder.CreateLayout(false, info, bw, out);
         if (out != 0) continue;
-        const std::string text = CompressTemplate(ExpandedOf(bw, info));
+        std::string expanded = ExpandedOf(bw, info);
+        if (c.difficulty == 0) {
+            expanded = OpenBlackShapes(c, std::move(expanded), rnd);
+            if (expanded.empty()) continue;
+            expanded = WalkLayouts(c, std::move(expanded), rnd);
+        }
+        const std::string text = CompressTemplate(expanded);
         if (CheckTemplate(c, text).empty()) return text;
     }
     return {};
 }
 
 std::string CheckTemplate(const TemplateClass& c, std::string_view text) {
+    std::string why = LayoutRulesBroken(c, text);
+    if (!why.empty() || c.difficulty != 0) return why;
+    const BlackShapes shapes = MeasureBlackShapes(KakuroCreate::ExpandTemplate(text), c.rows - 1, c.cols - 1);
+    if (shapes.blocks > EasyMostBlocks(c)) return std::to_string(shapes.blocks) + " all-black 2 x 2 blocks";
+    if (shapes.largestArea > kEasyLargestBlackArea) {
+        return "a black area of " + std::to_string(shapes.largestArea) + " squares";
+    }
+    return {};
+}
+
+namespace {
+
+// Every rule but the black shapes of Easy templates.
+std::string LayoutRulesBroken(const TemplateClass& c, std::string_view text) {
     for (const char ch : text) {
         const bool ok = ch == '0' || ch == '1' || (ch >= 'A' && ch <= 'H') || ch == 'J' || (ch >= 'P' && ch <= 'X');
         if (!ok) return std::string("character '") + ch + "' is not in the template notation";
@@ -199,5 +338,7 @@ std::string CheckTemplate(const TemplateClass& c, std::string_view text) {
     if (!limitsKept) return "breaks the run and block limits of its class";
     return {};
 }
+
+}  // namespace
 
 }  // namespace Templates

@@ -60,12 +60,33 @@ std::uint32_t TemplateSeed(const TemplateClass& c, int number, int salt);
 
 // Makes the template of one seed: a layout built row by row under the class's
 // limits (the check string drawn from the seed as the program draws it),
-// repeated until one keeps every rule. Empty only when no layout came within a
-// generous number of attempts.
+// repeated until one keeps every rule. An Easy layout has its black blocks and
+// large black areas opened first: black squares (with their mirrors) turn
+// white, drawn from the seed, wherever the layout rules still hold; then a
+// walk of single changes that keep every rule spreads the layouts. Empty only
+// when no layout came within a generous number of attempts.
 std::string MakeTemplate(const TemplateClass& c, std::uint32_t seed);
 
 // Writes an expanded layout ("0" white, "1" black) in the template notation.
 std::string CompressTemplate(std::string_view expanded);
+
+// Black shapes of an expanded layout ("0" white, "1" black) of the playing
+// area: all-black 2 x 2 blocks, and the largest area of black squares joined
+// side to side.
+struct BlackShapes {
+    int blocks = 0;
+    int largestArea = 0;
+};
+BlackShapes MeasureBlackShapes(std::string_view expanded, int lastRow, int lastCol);
+
+// Easy templates look like published easy puzzles: black squares spread out,
+// at most one all-black 2 x 2 block (the centre one of a point-symmetric
+// layout) and no black area beyond 16 squares. The 8 x 10 class is the
+// exception: it holds 500 templates, and its small point-symmetric layouts
+// with short runs come in only about 300 kinds with at most one block; it
+// allows two mirrored pairs.
+int EasyMostBlocks(const TemplateClass& c);
+inline constexpr int kEasyLargestBlackArea = 16;
 
 // The rules of a template of the class; empty when it keeps them all, else the
 // first broken rule.
