@@ -1,7 +1,7 @@
 #pragma once
 // Runs the creation job for every request the tabs can make and checks what it
-// hands over: valid runs and totals, the acceptance check, the same puzzle
-// again from the same seed.
+// hands over: valid runs and totals, the acceptance check, the grader's band
+// of its difficulty, the same puzzle again from the same seed.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "generator/CreationJob.h"
+#include "generator/Grader.h"
 #include "model/KakuroTables.h"
 #include "model/Puzzle.h"
 
@@ -117,20 +118,11 @@ inline void ExpectValidPuzzle(const Request& q, const TPuzzle& p) {
     }
 }
 
-// The acceptance check again, on a fresh grid built from the puzzle's clues
-// alone: logic must find every digit.
-inline void ExpectAcceptedAgain(const Request& q, const TPuzzle& p) {
-    auto job = std::make_unique<GeneratorJob>();
-    auto scratch = std::make_unique<TPuzzle>();
-    job->Target = scratch.get();
-    TPuzzleInfo info;
-    info.Difficulty = static_cast<std::int8_t>(q.difficulty);
-    info.LastRow = static_cast<std::int8_t>(q.rows - 1);
-    info.LastCol = static_cast<std::int8_t>(q.cols - 1);
-    info.ZerosAllowed = q.zeros;
+// The working grid of the puzzle's clues alone (no digits).
+inline void CluesIntoGrid(const Request& q, const TPuzzle& p, TKakuroGrid& grid) {
     for (int r = 0; r < q.rows; ++r) {
         for (int c = 0; c < q.cols; ++c) {
-            TKakuroSquare& sq = job->KakuroGrid[r][c];
+            TKakuroSquare& sq = grid[r][c];
             sq.Colour = p.Black[r][c] ? 1 : 2;
             if (p.Black[r][c]) {
                 sq.Total.Set(0, p.Across[r][c]);
@@ -143,6 +135,20 @@ inline void ExpectAcceptedAgain(const Request& q, const TPuzzle& p) {
             }
         }
     }
+}
+
+inline TPuzzleInfo InfoOf(const Request& q) {
+    return RequestInfo(q.difficulty, q.rows - 1, q.cols - 1, q.zeros, q.symmetrical);
+}
+
+// The acceptance check again, on a fresh grid built from the puzzle's clues
+// alone: logic must find every digit.
+inline void ExpectAcceptedAgain(const Request& q, const TPuzzle& p) {
+    auto job = std::make_unique<GeneratorJob>();
+    auto scratch = std::make_unique<TPuzzle>();
+    job->Target = scratch.get();
+    const TPuzzleInfo info = InfoOf(q);
+    CluesIntoGrid(q, p, job->KakuroGrid);
     std::int32_t status = -1;
     job->SolveKakuroGrid(1, 1, info, job->KakuroGrid, status);
     ASSERT_EQ(status, 0);
@@ -152,6 +158,23 @@ inline void ExpectAcceptedAgain(const Request& q, const TPuzzle& p) {
                 EXPECT_EQ(scratch->Across[r][c], p.Across[r][c]);
             }
         }
+    }
+}
+
+// The grader puts the puzzle in its difficulty's band: an Easy puzzle is
+// solved by the simple techniques alone, a Medium one needs completion
+// steps on short runs only, and the graded work of each level lies above the
+// band of the level below.
+inline void ExpectInBand(const Request& q, const TPuzzle& p) {
+    auto grid = std::make_unique<TKakuroGrid>();
+    CluesIntoGrid(q, p, *grid);
+    Grader grader;
+    const Grade grade = grader.GradeGrid(InfoOf(q), *grid);
+    const Band band = BandOf(q.difficulty, q.rows - 1, q.cols - 1);
+    EXPECT_TRUE(band.Holds(grade)) << "graded work " << grade.work << ", widest step " << grade.widest
+                                   << "; band " << band.minWork << ".." << band.maxWork << ", widest " << band.widest;
+    if (q.difficulty == 0) {
+        EXPECT_TRUE(grade.SimpleOnly());
     }
 }
 
@@ -171,6 +194,7 @@ inline void CheckRequest(const Request& q, std::uint32_t seed, bool repeat) {
     ASSERT_EQ(m.result.Outcome, CreationOutcome::Finished) << m.result.Reason;
     ExpectValidPuzzle(q, *m.puzzle);
     ExpectAcceptedAgain(q, *m.puzzle);
+    ExpectInBand(q, *m.puzzle);
     if (repeat) {
         const Made again = Make(q, seed);
         EXPECT_TRUE(SamePuzzle(*m.puzzle, *again.puzzle)) << "the same seed gives the same puzzle";
