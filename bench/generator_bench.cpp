@@ -2,7 +2,10 @@
 // print tab can make, Easy to Advanced, zeros off and on: median and 90th
 // percentile over 24 seeds, with the layouts and fills it took. At the end,
 // per difficulty, the mean run length and the share of black squares of the
-// puzzles made, which is what a player feels of the difficulty.
+// puzzles made; and per size and difficulty the grader's figures: the share
+// solved by the simple techniques alone, the median graded work, the chance
+// that a puzzle needs more graded work than one of the level below, and the
+// share of totals with a single digit set.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +18,8 @@
 #include <vector>
 
 #include "generator/CreationJob.h"
+#include "generator/Grader.h"
+#include "generator/RunSets.h"
 #include "model/KakuroTables.h"
 #include "model/Puzzle.h"
 
@@ -36,6 +41,39 @@ struct Feel {
     double squares = 0;     // squares of the playing area
 };
 std::map<int, Feel> feelByDifficulty;
+
+// The grader's view of the puzzles of one size and difficulty.
+struct Graded {
+    std::vector<int> work;
+    int simpleOnly = 0;
+    int unsolved = 0;
+    double singleSetTotals = 0;
+    double totals = 0;
+};
+std::map<std::pair<int, int>, std::map<int, Graded>> gradedBySize;  // (rows, cols) -> difficulty
+
+void GradePuzzle(const AcceptedPuzzle& accepted, Graded& g) {
+    Grader grader;
+    const Grade grade = grader.GradeGrid(accepted.Info, accepted.Grid);
+    g.work.push_back(grade.work);
+    if (grade.SimpleOnly()) ++g.simpleOnly;
+    if (!grade.solved) ++g.unsolved;
+    for (int r = 0; r <= accepted.Info.LastRow; ++r) {
+        for (int c = 0; c <= accepted.Info.LastCol; ++c) {
+            const TKakuroSquare& sq = accepted.Grid[r][c];
+            if (sq.Colour != 1) continue;
+            for (int dir = 0; dir <= 1; ++dir) {
+                if (sq.SeqNr.Get(dir) == 0) continue;
+                g.totals += 1;
+                if (RunSets::Sets(accepted.Info.ZerosAllowed, sq.SeqNr.Get(dir), sq.Total.Get(dir)).size() == 1)
+                    g.singleSetTotals += 1;
+            }
+        }
+    }
+}
+
+// Speed of every request, for the summary.
+std::vector<std::pair<double, double>> speeds;  // (median, 90th percentile) in ms
 
 // CPU time of this thread: the job runs on one core, and other work on the
 // machine must not count against it.
@@ -79,7 +117,8 @@ void GeneratePuzzle(benchmark::State& state, Request q) {
     for (auto _ : state) {
         for (int s = 1; s <= kSeeds; ++s) {
             auto job = std::make_unique<GeneratorJob>();
-            job->Target = puzzle.get();
+            AcceptedPuzzle accepted;
+            job->Buffer = &accepted;
             CreationRequest request;
             request.Info = RequestInfo(q.difficulty, q.rows - 1, q.cols - 1, q.zeros, q.symmetrical);
             TRandom rnd;
@@ -95,7 +134,9 @@ void GeneratePuzzle(benchmark::State& state, Request q) {
             }
             layouts += r.Layouts;
             fills += r.Fills;
+            accepted.CommitTo(*puzzle);
             Measure(*puzzle, feelByDifficulty[q.difficulty]);
+            GradePuzzle(accepted, gradedBySize[{q.rows, q.cols}][q.difficulty]);
         }
     }
     std::sort(ms.begin(), ms.end());
@@ -103,6 +144,7 @@ void GeneratePuzzle(benchmark::State& state, Request q) {
     state.counters["median_ms"] = at(0.5);
     state.counters["p90_ms"] = at(0.9);
     state.counters["max_ms"] = ms.back();
+    speeds.push_back({at(0.5), at(0.9)});
     state.counters["layouts"] = layouts / static_cast<double>(ms.size());
     state.counters["fills"] = fills / static_cast<double>(ms.size());
 }
@@ -149,5 +191,41 @@ int main(int argc, char** argv) {
         if (f.runs == 0 || f.squares == 0) continue;
         std::printf("%-10s %16.2f %13.1f%%\n", names[d], f.runSquares / f.runs, 100.0 * f.black / f.squares);
     }
+
+    std::printf("\nThe grader, per size and difficulty (zeros off and on; the print tab's requests included):\n");
+    std::printf("%-7s %-9s %8s %8s %12s %14s %11s\n", "size", "level", "puzzles", "simple", "median work",
+                "P(> level below)", "single-set");
+    double worstHarder = 1.0, worstEasySimple = 1.0;
+    for (const auto& [size, byLevel] : gradedBySize) {
+        for (const auto& [d, g] : byLevel) {
+            std::vector<int> work = g.work;
+            std::sort(work.begin(), work.end());
+            const double n = static_cast<double>(work.size());
+            char harder[16] = "-";
+            const auto below = byLevel.find(d - 1);
+            if (below != byLevel.end()) {
+                double more = 0;
+                for (const int w : g.work)
+                    for (const int v : below->second.work) more += w > v ? 1 : 0;
+                const double p = more / (n * static_cast<double>(below->second.work.size()));
+                worstHarder = std::min(worstHarder, p);
+                std::snprintf(harder, sizeof harder, "%.2f", p);
+            }
+            if (d == 0) worstEasySimple = std::min(worstEasySimple, g.simpleOnly / n);
+            std::printf("%2dx%-4d %-9s %8d %7.0f%% %12d %14s %10.0f%%%s\n", size.first, size.second, names[d],
+                        static_cast<int>(n), 100.0 * g.simpleOnly / n, work[work.size() / 2], harder,
+                        100.0 * g.singleSetTotals / std::max(1.0, g.totals), g.unsolved ? "  (unsolved!)" : "");
+        }
+    }
+    double worstMedian = 0, worstP90 = 0;
+    for (const auto& [median, p90] : speeds) {
+        worstMedian = std::max(worstMedian, median);
+        worstP90 = std::max(worstP90, p90);
+    }
+    std::printf("\nOver every size: Easy solved by simple techniques at least %.0f%% (goal 70%%); "
+                "a level harder than the one below in at least %.0f%% of pairs (goal 85%%).\n",
+                100.0 * worstEasySimple, 100.0 * worstHarder);
+    std::printf("Slowest request: median %.0f ms (goal 500), 90th percentile %.0f ms (goal 2000).\n", worstMedian,
+                worstP90);
     return 0;
 }

@@ -12,6 +12,7 @@ namespace {
 constexpr int kContradiction = 1 << 20;
 // How strongly a run's lean orders the digits of the first filling.
 constexpr int kLeanWeight = 12;
+constexpr int kStrongLeanWeight = 30;
 // Moves without progress after which a worse move may be taken.
 constexpr int kStuckLimit = 20;
 
@@ -107,7 +108,7 @@ bool Filler::RandomFill() {
                 std::array<std::pair<int, int>, 10> keyed{};
                 for (int j = 0; j < k; ++j) {
                     const int d = order[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
-                    keyed[static_cast<std::size_t>(j)] = {RandomInt(0, 99) - kLeanWeight * lean * d, d};
+                    keyed[static_cast<std::size_t>(j)] = {RandomInt(0, 99) - leanWeight_ * lean * d, d};
                 }
                 std::sort(keyed.begin(), keyed.begin() + k);
                 for (int j = 0; j < k; ++j) {
@@ -468,6 +469,8 @@ void Filler::FillGrid(TPuzzleInfo info, TKakuroGrid& grid, std::int32_t& out) {
     stats_ = Stats{};
     out = 1;
     if (!BuildStructure(info, grid)) return;
+    // Easy and Medium lean harder, for more totals with a single digit set.
+    leanWeight_ = info.Difficulty <= 1 ? kStrongLeanWeight : kLeanWeight;
     if (!RandomFill()) return;
     ComputeTotals();
     const int budget = 60 + 5 * static_cast<int>(pos_.size());

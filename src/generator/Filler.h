@@ -80,6 +80,7 @@ private:
     void WriteClues(TKakuroGrid& grid) const;
     Objective objective_ = Objective::Full;
     bool favourFewSets_ = true;
+    int leanWeight_ = 12;
     int widest_ = 0;
     Grader grader_;
     int RandomInt(int lo, int hi) { return rnd_.InRange(lo, hi); }
