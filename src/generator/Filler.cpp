@@ -302,10 +302,14 @@ int Filler::Deduce() {
     return open;
 }
 
+void Filler::PushTotals() {
+    for (std::size_t k = 0; k < runs_.size(); ++k) grader_.SetTotal(runs_[k].headRow, runs_[k].headCol, runs_[k].dir, total_[k]);
+}
+
 int Filler::Score() {
     if (objective_ == Objective::Full) return Deduce();
     ++stats_.evaluations;
-    for (std::size_t k = 0; k < runs_.size(); ++k) grader_.SetTotal(runs_[k].headRow, runs_[k].headCol, runs_[k].dir, total_[k]);
+    PushTotals();
     const int open = grader_.OpenAfter(widest_);
     return open < 0 ? kContradiction : open;
 }
@@ -481,11 +485,11 @@ void Filler::FillGrid(TPuzzleInfo info, TKakuroGrid& grid, std::int32_t& out) {
     stats_.open = score;
     if (!solved) return;
     WriteClues(grid);
+    if (!grader_.Load(info, grid)) return;
 
     // Easier levels go on until their own techniques solve the puzzle.
     const int level = std::clamp<int>(info.Difficulty, 0, 3);
     if (level < 3) {
-        if (!grader_.Load(info, grid)) return;
         objective_ = Objective::Limited;
         widest_ = level == 0 ? 0 : level == 1 ? 3 : 5;
         score = Score();
@@ -494,13 +498,10 @@ void Filler::FillGrid(TPuzzleInfo info, TKakuroGrid& grid, std::int32_t& out) {
         stats_.open = score;
         if (!eased) return;
         WriteClues(grid);
-    } else if (!grader_.Load(info, grid)) {
-        return;
     }
     // A filling outside the level's band is refused; the job fills again.
-    for (std::size_t k = 0; k < runs_.size(); ++k) grader_.SetTotal(runs_[k].headRow, runs_[k].headCol, runs_[k].dir, total_[k]);
-    stats_.grade = grader_.GradeLoaded();
-    if (!BandOf(level, lastRow_, lastCol_).Holds(stats_.grade)) return;
+    PushTotals();
+    if (!BandOf(level, lastRow_, lastCol_).Holds(grader_.GradeLoaded())) return;
     stats_.solved = true;
     out = 0;
 }

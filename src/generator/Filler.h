@@ -34,8 +34,9 @@ public:
     // Fills the layout in `grid` (Colour of rows 0..LastRow, columns
     // 0..LastCol). out 0: every black square carries Total and SeqNr of the runs
     // it heads (0 and 0 where none), every white square StartRow, StartCol and
-    // its digit in ActualNumber, and the deduction solves the totals. out 1: no
-    // such filling found within the budget; Colour is never changed.
+    // its digit in ActualNumber, the deduction solves the totals and the
+    // grader puts them in the band of the request's difficulty. out 1: no such
+    // filling found within the budget; Colour is never changed.
     void FillGrid(TPuzzleInfo info, TKakuroGrid& grid, std::int32_t& out);
 
     // Work of the last call, for the developer tools.
@@ -44,7 +45,6 @@ public:
         int evaluations = 0;  // deductions run
         bool solved = false;
         int open = 0;         // open candidates left at the end
-        Grade grade;          // the grader's verdict on the filling, when it got that far
     };
     const Stats& LastStats() const { return stats_; }
 
@@ -74,6 +74,7 @@ private:
     // to completion steps of `widest_` open squares.
     enum class Objective { Full, Limited };
     int Score();
+    void PushTotals();  // the filling's totals into the grader
     bool IsOpenCell(int cell) const;
     bool Search(int& score, int budget);
     bool TryImprove(int& score);
