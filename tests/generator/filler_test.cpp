@@ -131,7 +131,7 @@ TEST_F(FillerTest, LeavesCluesTheAcceptanceCheckSolves) {
 // layout whatever digits it chose: each white square's run heads, each
 // head's run length and total.
 TEST_F(FillerTest, WritesTheRunHeadsOfASmallLayout) {
-    const TPuzzleInfo info = Info(7, 7);
+    const TPuzzleInfo info = Info(7, 7, false, 0);
     const std::vector<std::string_view> picture = {"..##..#", "..##..#", "#######", "..#...#",
                                                    "..#...#", "#######", "#######"};
     // Rows 1 .. 5; '#' black, else the expected head's row or column.
