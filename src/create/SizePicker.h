@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/Palette.h"
+
 class Graphics;
 
 namespace SizePicker {
@@ -52,10 +54,10 @@ std::array<TextPos, 11> Labels(int width, int height,
                                int lineHeight);
 
 // Colours of the table, 24-bit RGB.
-constexpr unsigned kBackground = 0xe8e8e8;
+constexpr unsigned kBackground = Palette::kBackground;
 constexpr unsigned kHeader = 0x7aacd9;
-constexpr unsigned kNotOffered = 0x939393;
-constexpr unsigned kInk = 0x000000;
+constexpr unsigned kNotOffered = Palette::kGrey;
+constexpr unsigned kInk = Palette::kBlack;
 
 // Paints the size table over the whole surface, labels at the given text size.
 // It reads nothing else: the picture is the same whichever size is chosen.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Graphics.h"
+#include "app/Palette.h"
 
 namespace ManualLayout {
 
@@ -78,9 +79,9 @@ GridLayout ComputeGrid(const GridInput& in, const TextMeasurer& m);
 
 // ---------------------------------------------------------------- panel
 
-inline constexpr unsigned kPanelGrey = 0xE8E8E8;
-inline constexpr unsigned kPanelBlack = 0x000000;
-inline constexpr unsigned kCheckingRed = 0xFF0000;
+inline constexpr unsigned kPanelGrey = Palette::kBackground;
+inline constexpr unsigned kPanelBlack = Palette::kBlack;
+inline constexpr unsigned kCheckingRed = Palette::kRed;
 
 struct PanelInput {
     int width = 0, height = 0;  // W, H

@@ -4,16 +4,14 @@
 #include <algorithm>
 
 #include "app/Graphics.h"
+#include "app/Palette.h"
 
 namespace ManualPainter {
 
 namespace {
 
-constexpr unsigned kBackground = 0xE8E8E8;
-constexpr unsigned kBlack = 0x000000;
-constexpr unsigned kWhite = 0xFFFFFF;
-constexpr unsigned kUntyped = 0x939393;
-constexpr unsigned kRed = 0xFF0000;
+using namespace Palette;
+constexpr unsigned kUntyped = kGrey;
 
 void PaintTotals(Graphics& g, const ManualInput::Grid& grid, const State& st, int r, int c, int s) {
     const int x = c * s, y = r * s, h2 = s / 2;

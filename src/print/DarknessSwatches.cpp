@@ -4,6 +4,7 @@
 
 #include "app/Controls.h"
 #include "app/Graphics.h"
+#include "app/Palette.h"
 #include "print/PrintGrid.h"
 #include "print/PrintTabLayout.h"
 
@@ -11,8 +12,8 @@ namespace Swatches {
 
 namespace {
 
-constexpr unsigned kBlack = 0x000000;
-constexpr unsigned kWhite = 0xFFFFFF;
+using Palette::kBlack;
+using Palette::kWhite;
 
 Layout LayoutFor(const QWidget* canvas, const std::array<QRadioButton*, 3>& buttons, int mainFont) {
     const FontMetricsMeasurer measurer;
@@ -41,7 +42,7 @@ void PlaceButtons(const QWidget* canvas, const std::array<QRadioButton*, 3>& but
 
 void Paint(Graphics& g, const QWidget* canvas, const std::array<QRadioButton*, 3>& buttons, int mainFont) {
     const int W = canvas->width(), H = canvas->height();
-    g.SetForeColor(0xE8E8E8);
+    g.SetForeColor(Palette::kBackground);
     g.FillRect(0, 0, W, H);
     g.SetForeColor(kBlack);
     g.SetPenWidth(1);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/Graphics.h"
+#include "app/Palette.h"
 #include "model/Puzzle.h"
 #include "solve/GridSquares.h"
 #include "solve/SectorGeometry.h"
@@ -12,12 +13,7 @@ namespace GridPainter {
 
 namespace {
 
-constexpr unsigned kBackground = 0xE8E8E8;
-constexpr unsigned kBlack = 0x000000;
-constexpr unsigned kWhite = 0xFFFFFF;
-constexpr unsigned kMark = 0xFFFF66;
-constexpr unsigned kRed = 0xFF0000;
-constexpr unsigned kGreen = 0x00FF00;
+using namespace Palette;
 
 void DrawCentred(Graphics& g, const QString& text, int x0, int y0, int s)
 {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Graphics.h"
+#include "app/Palette.h"
 #include "model/Puzzle.h"
 #include "solve/SectorGeometry.h"
 
@@ -12,11 +13,9 @@ namespace PossPainter {
 
 namespace {
 
-constexpr unsigned kBackground = 0xE8E8E8;
-constexpr unsigned kBlack = 0x000000;
-constexpr unsigned kMark = 0xFFFF66;
-constexpr unsigned kUnusable = 0x939393;
-constexpr unsigned kFrame = 0xFF0000;
+using namespace Palette;
+constexpr unsigned kUnusable = kGrey;
+constexpr unsigned kFrame = kRed;
 
 struct Block {
     int y0 = 0;
