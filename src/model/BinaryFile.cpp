@@ -100,13 +100,17 @@ std::optional<std::filesystem::path> FinalTarget(std::filesystem::path path) {
     return std::nullopt;
 }
 
+// The folder a file lies in, "." for a bare name.
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.parent_path().empty() ? "." : file.parent_path();
+}
+
 // A name for the new file beside the target, never longer than the folder
 // takes: ".<name>.corvane-new" when it fits, else a short name made from a
 // hash of the target's name, at most as long as that name.
 std::filesystem::path TempPathFor(const std::filesystem::path& target) {
     const std::string name = target.filename().string();
-    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-    long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    long longest = ::pathconf(FolderOf(target).c_str(), _PC_NAME_MAX);
     if (longest <= 0) longest = NAME_MAX;
     const auto fits = [&](const std::string& n) { return n.size() <= static_cast<std::size_t>(longest); };
 
@@ -171,8 +175,7 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
         return false;
     }
     // And the rename itself survives a crash.
-    const std::filesystem::path folder = target->parent_path().empty() ? "." : target->parent_path();
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(FolderOf(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
