@@ -29,6 +29,9 @@ TEST(Step1Check, RulesInTheirOrderWithTheirMessagesAndMarks) {
     const char* tooLong9Row = "Error in grid : There are more than 9 consecutive white squares in row 1";
     const char* single = "Error in grid : There is a single white square between 2 black squares.";
     const char* noLink = "Error in grid : There is a block which does not link with other blocks.";
+    const char* pocket =
+        "Error in grid : There is a block of white squares in the corner, which does not link with other "
+        "blocks.";
     const std::vector<Step1Case> cases = {
         {"all black", false,
          GridOf({"########", "########", "########", "########", "########", "########", "########", "########"}),
@@ -70,6 +73,10 @@ TEST(Step1Check, RulesInTheirOrderWithTheirMessagesAndMarks) {
          GridOf({"########", "#.......", "###.....", "#.......", "#.......", "#.......", "#.......",
                  "#......."}),
          6, single, 1, 1},
+        {"a single white square in the last row", false,
+         GridOf({"########", "#.......", "#.......", "#.......", "#.......", "#.......", "#.......",
+                 "#...#...", "#......."}),
+         6, single, 8, 4},
         {"a lone black square is absorbed", false,
          GridOf({"########", "#.......", "#.......", "#.......", "#...#...", "#.......", "#.......",
                  "#......."}),
@@ -85,9 +92,19 @@ TEST(Step1Check, RulesInTheirOrderWithTheirMessagesAndMarks) {
         {"a pocket in the top left corner", false,
          GridOf({"##########", "#..#......", "#..#......", "###.......", "#.........", "#.........",
                  "#.........", "#.........", "#.........", "#........."}),
-         8,
-         "Error in grid : There is a block of white squares in the corner, which does not link with "
-         "other blocks."},
+         8, pocket},
+        {"a pocket in the bottom left corner", false,
+         GridOf({"##########", "#.........", "#.........", "#.........", "#.........", "#.........",
+                 "#.........", "###.......", "#..#......", "#..#......"}),
+         8, pocket},
+        {"a pocket in the top right corner", false,
+         GridOf({"##########", "#......#..", "#......#..", "#.......##", "#.........", "#.........",
+                 "#.........", "#.........", "#.........", "#........."}),
+         8, pocket},
+        {"a pocket in the bottom right corner", false,
+         GridOf({"##########", "#.........", "#.........", "#.........", "#.........", "#.........",
+                 "#.........", "#.......##", "#......#..", "#......#.."}),
+         8, pocket},
         {"the pocket excused: its wall reaches two edges", false,
          GridOf({"##########", "#..#......", "#..#......", "###.......", "###.......", "###.......",
                  "###.......", "###.......", "###.......", "###......."}),

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QToolButton>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -42,6 +43,27 @@ protected:
         return v;
     }
     bool SolveEnabled() { return w().PushButton("MNbn", 5)->isEnabled(); }
+
+    // After "Solve Kakuro": the current puzzle has the manual size, and every
+    // square of it the colour and the digit of `solution` (the hand-over text,
+    // 'x' black) and the totals of the manual grid, with no entries.
+    void ExpectHandedOver(const std::string& solution, int rows, int cols) {
+        ASSERT_EQ(std::tuple(Puzzle.nRows, Puzzle.nCols), std::tuple(rows, cols));
+        ASSERT_EQ(solution.size(), static_cast<std::size_t>((rows - 1) * (cols - 1)));
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) {
+                SCOPED_TRACE(std::to_string(r) + "," + std::to_string(c));
+                const char ch = r == 0 || c == 0 ? 'x' : solution[(r - 1) * (cols - 1) + c - 1];
+                EXPECT_EQ(Puzzle.Black[r][c], ch == 'x');
+                if (ch == 'x') {
+                    EXPECT_EQ(int{Puzzle.Across[r][c]}, std::max<int>(Puzzle.ManualAcross[r][c], 0));
+                    EXPECT_EQ(int{Puzzle.Down[r][c]}, std::max<int>(Puzzle.ManualDown[r][c], 0));
+                } else {
+                    EXPECT_EQ(int{Puzzle.Across[r][c]}, ch - '0');
+                    EXPECT_EQ(int{Puzzle.Large[r][c]}, -1);
+                }
+            }
+    }
 };
 
 // ---------------------------------------------------------------- entering
@@ -391,14 +413,7 @@ TEST_F(ManualTab, SolveKakuroHandsThePuzzleToTheSolveTab) {
     EXPECT_EQ(Puzzle.TimeUsed, 0);
     EXPECT_FALSE(w().PushButton("SKbnMain", 3)->isEnabled()) << "an empty undo history";
     EXPECT_TRUE(w().RadioButton("SKrbKeyMouse", 1)->isChecked());
-    for (int r = 1; r < 8; ++r)
-        for (int c = 1; c < 8; ++c) {
-            const char ch = kZerosSolution[(r - 1) * 7 + c - 1];
-            EXPECT_EQ(Puzzle.Black[r][c], ch == 'x') << r << "," << c;
-            if (ch == 'x') continue;
-            EXPECT_EQ(Puzzle.Across[r][c], ch - '0') << r << "," << c;
-            EXPECT_EQ(Puzzle.Large[r][c], -1);
-        }
+    ExpectHandedOver(kZerosSolution, 8, 8);
     EXPECT_EQ(Puzzle.Down[0][4], 3);
     EXPECT_EQ(Puzzle.Across[1][0], 11);
     // The Create tab's size and zeros follow; the manual grid stays as it was.
@@ -412,6 +427,28 @@ TEST_F(ManualTab, SolveKakuroHandsThePuzzleToTheSolveTab) {
     w().MainTabs().SetValue(3);
     EXPECT_TRUE(w().ManualStep1);
     EXPECT_EQ(Puzzle.ManualBlack, black);
+}
+
+TEST_F(ManualTab, HandOverOfAGridWiderOrHigherThanSquare) {
+    // An easy 8 x 10 puzzle from the generator, and the same puzzle turned
+    // over its diagonal: rows and columns swapped anywhere on the way would
+    // put most squares in the wrong place.
+    const struct {
+        const char* what;
+        const char* solution;
+        int rows, cols;
+    } cases[] = {
+        {"wider than high", "x89xx97xx362xx53xx24139x96x15x152x98x96x89746xx81xx859xx94xx97x", 8, 10},
+        {"higher than wide", "x321xxx86459xx921x689xx31x14xx958xx95x29xx739x789xx69457xxx869x", 10, 8},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        ToStepTwoWith(PuzzleGrid(k.solution, k.rows, k.cols));
+        ASSERT_EQ(w().ManualState, 0);
+        Press(5);
+        ASSERT_EQ(w().MainTabs().Value(), 0);
+        ExpectHandedOver(k.solution, k.rows, k.cols);
+    }
 }
 
 TEST_F(ManualTab, HandOverChecksTheVerdictAndTheDigitsAgain) {

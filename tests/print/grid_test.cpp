@@ -104,6 +104,16 @@ TEST_F(PrintGridDrawing, WorkedExampleOnSquaresOf28) {
     EXPECT_EQ(diagonals, 2);
 }
 
+TEST_F(PrintGridDrawing, DigitsFitTheWidthOfAnEightWithABlankEachSide) {
+    // Squares of 20: at size 17 the text height 19 would fit, but " 8 " is
+    // 20.4 wide; at 16 it is 19.2, so the digits are printed at 16.
+    const PrintGrid::DigitLayer layer{g.digits, 20};
+    PrintGrid::DrawPrintGrid(s, {0, 0, 20, 2, 2}, g.Squares(), 0x333333, &layer, DownPlacement::Batch);
+    const DrawOp* d = s.FindText("7");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(std::tuple(d->x, d->y, d->size), std::tuple(20 + 4, 0 + 15, 16));
+}
+
 TEST_F(PrintGridDrawing, SquaresThenMarksThenLinesAndTheFrame) {
     PrintGrid::DrawPrintGrid(s, {10, 20, 28, 2, 2}, g.Squares(), 0xB3B3B3, nullptr, DownPlacement::Single);
     const std::vector<DrawOp> fills = Of(DrawOp::Fill);
