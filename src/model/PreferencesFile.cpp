@@ -1,6 +1,7 @@
 // The preferences file: settings, the unfinished puzzle, the used flags of the
 // stored puzzles and the manual-input grid, kept between runs.
 #include <algorithm>
+#include <limits>
 
 #include "model/BinaryFile.h"
 #include "model/Preferences.h"
@@ -37,21 +38,44 @@ void SettingsFields(IO& io, Prefs& p) {
     io.Boolean(p.SpareBool2);
 }
 
-// The settings the program indexes controls, loops or arrays with.
-bool SettingsValid(const TPreferences& p) {
-    auto in = [](std::int32_t v, std::int32_t lo, std::int32_t hi) { return v >= lo && v <= hi; };
-    return in(p.nRows, 8, kMaxGrid) && in(p.nCols, 8, kMaxGrid) && in(p.ManualnRows, 8, kMaxGrid) &&
-           in(p.ManualnCols, 8, kMaxGrid) && in(p.ManualSymmetrical, 0, 2);
-}
+// What a stored setting outside its range reads as. These values only pick a
+// button, a size or a count, so one out of range is no reason to doubt the rest
+// of the file: it reads as the setting's default, or as the nearest end of its
+// range where that is the nearest choice the control offers (the difficulty,
+// the print pages and the print size), and everything else still counts.
+enum class Fallback { Default, Nearest };
 
-// Settings that pick one of a few buttons or count the print pages: a stored
-// value outside its range is taken as the nearest one, and the rest of the
-// file still counts.
-void ClampChoices(TPreferences& p) {
-    p.Difficulty = std::clamp(p.Difficulty, 0, 4);
-    p.PrintnPages = std::clamp(p.PrintnPages, 1, 5);
-    p.PrintSize = std::clamp(p.PrintSize, 0, 2);
-    if (p.PrintColor < 0 || p.PrintColor > 2) p.PrintColor = 0;
+struct TSettingRange {
+    std::int32_t TPreferences::*setting;
+    std::int32_t lo;
+    std::int32_t hi;
+    Fallback fallback;
+};
+
+constexpr TSettingRange kSettingRanges[] = {
+    {&TPreferences::Difficulty, 0, 4, Fallback::Nearest},
+    {&TPreferences::nRows, 8, kMaxGrid, Fallback::Default},
+    {&TPreferences::nCols, 8, kMaxGrid, Fallback::Default},
+    {&TPreferences::SaveId, 1, std::numeric_limits<std::int16_t>::max(), Fallback::Default},
+    {&TPreferences::PrintnPages, 1, 5, Fallback::Nearest},
+    {&TPreferences::PrintSize, 0, 2, Fallback::Nearest},
+    {&TPreferences::ManualnRows, 8, kMaxGrid, Fallback::Default},
+    {&TPreferences::ManualnCols, 8, kMaxGrid, Fallback::Default},
+    {&TPreferences::ManualSymmetrical, 0, 2, Fallback::Default},
+    {&TPreferences::PrintColor, 0, 2, Fallback::Default},
+};
+
+void FallBackOutOfRange(TPreferences& p) {
+    static const TPreferences defaults = [] {
+        TPreferences d;
+        d.DefaultSettings();
+        return d;
+    }();
+    for (const TSettingRange& s : kSettingRanges) {
+        std::int32_t& v = p.*s.setting;
+        if (v >= s.lo && v <= s.hi) continue;
+        v = s.fallback == Fallback::Nearest ? std::clamp(v, s.lo, s.hi) : defaults.*s.setting;
+    }
 }
 
 struct TManualGrid {
@@ -76,7 +100,6 @@ bool DecodeCurrentOrPrevious(std::string_view bytes, Layout layout, TPrefsImage&
     im.Settings.FileId = in.Read(n);
     SettingsFields(in, im.Settings);
     if (in.Failed()) return false;
-    ClampChoices(im.Settings);
 
     TPuzzleImage& pz = im.Puzzle;
     pz.Difficulty = in.ReadInt16();
@@ -95,26 +118,39 @@ bool DecodeCurrentOrPrevious(std::string_view bytes, Layout layout, TPrefsImage&
             }
         }
     }
+    if (in.Failed()) return false;
 
-    if (!SettingsValid(im.Settings)) return false;
     im.HasManualGrid = true;
     im.Manual.Black = ::Puzzle.ManualBlack;  // squares beyond the stored grid keep their colour
     for (int r = 0; r < kMaxGrid; ++r) {
         im.Manual.Across[r].fill(-1);
         im.Manual.Down[r].fill(-1);
     }
-    for (int r = 0; r < im.Settings.ManualnRows; ++r) {
-        for (int c = 0; c < im.Settings.ManualnCols; ++c) {
-            im.Manual.Black[r][c] = in.ReadBoolean();
+    // The manual records were written for the stored size, so they are read
+    // for it even when it is out of range (it falls back only afterwards):
+    // that is where the file put them. Records beyond the arrays are read and
+    // dropped; a file too short for its stored size is damaged.
+    const std::int64_t manualRows = std::max(im.Settings.ManualnRows, 0);
+    const std::int64_t manualCols = std::max(im.Settings.ManualnCols, 0);
+    constexpr std::int64_t kManualRecordBytes = 3;
+    if (manualRows * manualCols * kManualRecordBytes > static_cast<std::int64_t>(bytes.size() - in.Position())) {
+        return false;
+    }
+    for (int r = 0; r < manualRows; ++r) {
+        for (int c = 0; c < manualCols; ++c) {
+            const bool black = in.ReadBoolean();
             const std::int8_t across = in.ReadInt8();
             const std::int8_t down = in.ReadInt8();
             if (across < -1 || across > 45 || down < -1 || down > 45) return false;
+            if (r >= kMaxGrid || c >= kMaxGrid) continue;
+            im.Manual.Black[r][c] = black;
             // A total stored as 0 comes back as "no run".
             im.Manual.Across[r][c] = across == 0 ? std::int8_t{-1} : across;
             im.Manual.Down[r][c] = down == 0 ? std::int8_t{-1} : down;
         }
     }
     if (in.Failed()) return false;
+    FallBackOutOfRange(im.Settings);
     return PuzzleImageValid(pz, /*puzzleRequired=*/false);
 }
 
@@ -128,7 +164,7 @@ bool DecodeOldest(std::string_view bytes, TPrefsImage& im) {
     s.nCols = in.ReadInt16();
     s.UseTimer = in.ReadBoolean();
     s.KeyboardMode = in.ReadBoolean();
-    ClampChoices(s);
+    FallBackOutOfRange(s);
 
     TPuzzleImage& pz = im.Puzzle;
     pz.Difficulty = in.ReadInt16();
@@ -144,7 +180,7 @@ bool DecodeOldest(std::string_view bytes, TPrefsImage& im) {
     }
     // The 8 x 8 default manual grid.
     im.HasManualGrid = false;
-    return SettingsValid(s) && PuzzleImageValid(pz, /*puzzleRequired=*/false);
+    return PuzzleImageValid(pz, /*puzzleRequired=*/false);
 }
 
 void Commit(TPreferences& target, const TPrefsImage& im) {

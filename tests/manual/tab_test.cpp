@@ -473,6 +473,8 @@ TEST_F(ManualTab, StoredSizeOutsideTheOfferReadsAsTheDefault) {
         SCOPED_TRACE(stored);
         Preferences.Init();
         Preferences.ManualnRows = 12;
+        Preferences.Difficulty = 3;
+        Puzzle.ManualAcross[1][1] = 17;
         Preferences.ProgramOK = true;
         ASSERT_TRUE(Preferences.WritePreferences());
         const std::filesystem::path file = *TPreferences::PreferencesFile(kPreferencesFileName);
@@ -483,6 +485,9 @@ TEST_F(ManualTab, StoredSizeOutsideTheOfferReadsAsTheDefault) {
         }
         bytes[kManualRowsAt] = static_cast<char>((stored >> 8) & 0xFF);
         bytes[kManualRowsAt + 1] = static_cast<char>(stored & 0xFF);
+        // The file stays whole: as many manual records (8 to a row) as the stored size asks for.
+        const std::size_t manualAt = bytes.size() - 12 * 8 * 3;
+        bytes.resize(manualAt + static_cast<std::size_t>(std::max(stored, 0)) * 8 * 3, '\0');
         std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 
         MainWindow::DestroyInstance();
@@ -493,6 +498,9 @@ TEST_F(ManualTab, StoredSizeOutsideTheOfferReadsAsTheDefault) {
         EXPECT_EQ(Preferences.ManualnRows, expected);
         EXPECT_EQ(w().EditFieldCtl("Mned", 0)->Text(), ManualLayout::CountText(expected).toStdString());
         EXPECT_EQ(GridCanvas()->height(), expected * Square());
+        // Only the size falls back: the rest of the file still counts.
+        EXPECT_EQ(Preferences.Difficulty, 3);
+        EXPECT_EQ(Puzzle.ManualAcross[1][1], stored >= 2 ? 17 : -1);
     }
 }
 

@@ -90,8 +90,7 @@ void MakeNonDefaultState() {
     }
 }
 
-std::string SettingsText() {
-    const TPreferences& p = Preferences;
+std::string SettingsText(const TPreferences& p = Preferences) {
     std::string s;
     for (int v : {p.Difficulty, p.nRows, p.nCols, int(p.UseTimer), int(p.KeyboardMode), int(p.ZerosAllowed),
                   p.OmitNo, p.SaveId, int(p.PrintAns), p.PrintnPages, p.PrintSize, p.PrintColor,
@@ -132,6 +131,61 @@ std::string ManualRecords8x8(int acrossAt11) {
         }
     }
     return m;
+}
+
+// A manual grid with a different record at every square, so that records read
+// at the wrong place show. No total is 0, so each reads back as stored.
+bool PatternBlack(int r, int c) { return r == 0 || c == 0 || (r + c) % 3 == 0; }
+int PatternAcross(int r, int c) { return 1 + (r * 24 + c) % 45; }
+int PatternDown(int r, int c) { return 45 - (r * 7 + c) % 45; }
+
+std::string PatternRecords(int rows, int cols) {
+    std::string m;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            m += static_cast<char>(PatternBlack(r, c));
+            m += static_cast<char>(PatternAcross(r, c));
+            m += static_cast<char>(PatternDown(r, c));
+        }
+    }
+    return m;
+}
+
+int Int16At(const std::string& bytes, std::size_t at) {
+    return static_cast<std::int16_t>((static_cast<std::uint8_t>(bytes[at]) << 8) |
+                                     static_cast<std::uint8_t>(bytes[at + 1]));
+}
+
+void SetInt16At(std::string& bytes, std::size_t at, int v) {
+    bytes[at] = static_cast<char>((v >> 8) & 0xFF);
+    bytes[at + 1] = static_cast<char>(v & 0xFF);
+}
+
+// An oldest-layout file: settings 2, createRows x 16, timer off, keyboard; an
+// 8 x 3 puzzle of difficulty 1 with 99 seconds used.
+std::string OldestLayoutFile(int createRows) {
+    std::string old;
+    auto i16 = [&](int v) { old += static_cast<char>((v >> 8) & 0xFF); old += static_cast<char>(v & 0xFF); };
+    i16(2); i16(createRows); i16(16); old += '\0'; old += '\1';
+    i16(1); i16(8); i16(3); i16(99); old += '\1';
+    // 8 x 3 squares: column 0 and row 0 black, (r, 1) white with 3, (r, 2) white with 4 for rows 1..7.
+    auto rec = [&](bool black, int across, int down, int seqA, int seqD, int startRow, int startCol, int large,
+                   std::string text, std::initializer_list<int> marks) {
+        for (int v : {int(black), across, down, seqA, seqD, startRow, startCol, large, int(text.size())}) {
+            old += static_cast<char>(v & 0xFF);
+        }
+        old += text;
+        for (int d = 1; d <= 9; ++d) old += static_cast<char>(std::find(marks.begin(), marks.end(), d) != marks.end());
+    };
+    rec(true, 0, 0, 0, 0, 0, 0, -1, "", {});
+    rec(true, 0, 21, 0, 7, 0, 0, -1, "", {});
+    rec(true, 0, 28, 0, 7, 0, 0, -1, "", {});
+    for (int r = 1; r < 8; ++r) {
+        rec(true, 7, 0, 2, 0, 0, 0, -1, "", {});
+        rec(false, 3, 0, 0, 0, 0, 0, r == 1 ? 0 : 3, "", {2, 9});
+        rec(false, 4, 0, 0, 0, 0, 0, -1, "", {});
+    }
+    return old;
 }
 
 }  // namespace
@@ -291,28 +345,7 @@ TEST_F(PreferencesFile, PreviousLayoutRestoresAllButTheUsedFlags) {
 TEST_F(PreferencesFile, OldestLayoutIsReadWhenTheSignatureIsUnknown) {
     // The current file has another signature; the oldest file lies beside it.
     WriteBytes(PrefsPath(), std::string("\x00\x04" "XXXX", 6));
-    std::string old;
-    auto i16 = [&](int v) { old += static_cast<char>((v >> 8) & 0xFF); old += static_cast<char>(v & 0xFF); };
-    i16(2); i16(14); i16(16); old += '\0'; old += '\1';
-    i16(1); i16(8); i16(3); i16(99); old += '\1';
-    // 8 x 3 squares: column 0 and row 0 black, (r, 1) white with 3, (r, 2) white with 4 for rows 1..7.
-    auto rec = [&](bool black, int across, int down, int seqA, int seqD, int startRow, int startCol, int large,
-                   std::string text, std::initializer_list<int> marks) {
-        for (int v : {int(black), across, down, seqA, seqD, startRow, startCol, large, int(text.size())}) {
-            old += static_cast<char>(v & 0xFF);
-        }
-        old += text;
-        for (int d = 1; d <= 9; ++d) old += static_cast<char>(std::find(marks.begin(), marks.end(), d) != marks.end());
-    };
-    rec(true, 0, 0, 0, 0, 0, 0, -1, "", {});
-    rec(true, 0, 21, 0, 7, 0, 0, -1, "", {});
-    rec(true, 0, 28, 0, 7, 0, 0, -1, "", {});
-    for (int r = 1; r < 8; ++r) {
-        rec(true, 7, 0, 2, 0, 0, 0, -1, "", {});
-        rec(false, 3, 0, 0, 0, 0, 0, r == 1 ? 0 : 3, "", {2, 9});
-        rec(false, 4, 0, 0, 0, 0, 0, -1, "", {});
-    }
-    WriteBytes(OldPrefsPath(), old);
+    WriteBytes(OldPrefsPath(), OldestLayoutFile(14));
     Preferences.PuzzleUsed[1][1][1] = true;
     StartUp();
 
@@ -339,6 +372,17 @@ TEST_F(PreferencesFile, OldestLayoutIsReadWhenTheSignatureIsUnknown) {
     EXPECT_FALSE(Preferences.PuzzleUsed[1][1][1]);
     EXPECT_EQ(Puzzle.ManualAcross[1][1], 0);    // the 8 x 8 default grid
     EXPECT_FALSE(Puzzle.ManualBlack[1][1]);
+}
+
+TEST_F(PreferencesFile, OldestLayoutWithACreateSizeOutOfRangeKeepsThePuzzle) {
+    WriteBytes(PrefsPath(), std::string("\x00\x04" "XXXX", 6));
+    WriteBytes(OldPrefsPath(), OldestLayoutFile(7));
+    StartUp();
+    EXPECT_EQ(Preferences.nRows, 10);
+    EXPECT_EQ(Preferences.nCols, 16);
+    EXPECT_EQ(Preferences.Difficulty, 2);
+    EXPECT_EQ(Puzzle.nRows, 8);
+    EXPECT_EQ(Puzzle.Down[0][2], 28);
 }
 
 TEST_F(PreferencesFile, UnknownSignatureWithoutAnOldestFileGivesTheDefaults) {
@@ -373,22 +417,14 @@ TEST_F(PreferencesFile, DamagedFilesGiveTheDefaults) {
         {"negative puzzle rows", set(39, {0xff, 0xff})},
         {"puzzle with 0 columns", set(41, {0, 0})},
         {"zero index 3", set(46, {0, 3})},
-        {"25 manual rows", set(25, {0, 25})},
-        {"7 manual columns", set(27, {0, 7})},
-        {"Create size of 30 rows", set(8, {0, 30})},
-        {"symmetry 5", set(29, {0, 5})},
+        // The manual records follow the stored size: too few for it is a short file.
+        {"25 manual rows over records for 8", set(25, {0, 25})},
+        {"25 manual columns over records for 8", set(27, {0, 25})},
+        {"manual size 32767 x 32767", set(25, {0x7f, 0xff, 0x7f, 0xff})},
         {"total 60 in a square", set(squares + 19 + 2, {60})},
         {"manual total 46", set(manual + 1, {46})},
         {"manual total -2", set(manual + 2, {-2})},
         // Just past each bound the reader checks.
-        {"Create size of 7 rows", set(8, {0, 7})},
-        {"Create size of 25 rows", set(8, {0, 25})},
-        {"Create size of 7 columns", set(10, {0, 7})},
-        {"Create size of 25 columns", set(10, {0, 25})},
-        {"7 manual rows", set(25, {0, 7})},
-        {"25 manual columns", set(27, {0, 25})},
-        {"symmetry -1", set(29, {0xff, 0xff})},
-        {"symmetry 3", set(29, {0, 3})},
         {"puzzle difficulty 5", set(37, {0, 5})},
         {"puzzle difficulty -2", set(37, {0xff, 0xfe})},
         {"25 puzzle columns", set(41, {0, 25})},
@@ -407,7 +443,23 @@ TEST_F(PreferencesFile, DamagedFilesGiveTheDefaults) {
     }
 }
 
-TEST_F(PreferencesFile, ChoicesOutsideTheirRangesReadAsTheNearestAndKeepTheRest) {
+TEST_F(PreferencesFile, SettingsOutsideTheirRangesFallBackAndKeepTheRest) {
+    // Stored settings away from both their defaults and the ends of their ranges.
+    auto setStoredSettings = [] {
+        Preferences.Difficulty = 2;
+        Preferences.nRows = 14;
+        Preferences.nCols = 20;
+        Preferences.UseTimer = false;
+        Preferences.KeyboardMode = true;
+        Preferences.SaveId = 42;
+        Preferences.PrintnPages = 3;
+        Preferences.PrintSize = 1;
+        Preferences.PrintColor = 1;
+        Preferences.ManualnRows = 12;
+        Preferences.ManualnCols = 10;
+        Preferences.ManualSymmetrical = 2;
+        Preferences.PuzzleUsed[1][18][250] = true;
+    };
     struct Case {
         const char* what;
         std::size_t offset;
@@ -415,32 +467,74 @@ TEST_F(PreferencesFile, ChoicesOutsideTheirRangesReadAsTheNearestAndKeepTheRest)
         int TPreferences::*setting;
         int expected;
     } cases[] = {
-        {"difficulty 7", 6, 7, &TPreferences::Difficulty, 4},
-        {"difficulty -1", 6, -1, &TPreferences::Difficulty, 0},
-        {"9 print pages", 20, 9, &TPreferences::PrintnPages, 5},
-        {"0 print pages", 20, 0, &TPreferences::PrintnPages, 1},
-        {"print size 3", 22, 3, &TPreferences::PrintSize, 2},
-        {"print size -2", 22, -2, &TPreferences::PrintSize, 0},
         // Just past each bound.
+        {"difficulty -1", 6, -1, &TPreferences::Difficulty, 0},
         {"difficulty 5", 6, 5, &TPreferences::Difficulty, 4},
+        {"Create size of 7 rows", 8, 7, &TPreferences::nRows, 10},
+        {"Create size of 25 rows", 8, 25, &TPreferences::nRows, 10},
+        {"Create size of 7 columns", 10, 7, &TPreferences::nCols, 12},
+        {"Create size of 25 columns", 10, 25, &TPreferences::nCols, 12},
+        {"save number 0", 17, 0, &TPreferences::SaveId, 1},
+        {"0 print pages", 20, 0, &TPreferences::PrintnPages, 1},
         {"6 print pages", 20, 6, &TPreferences::PrintnPages, 5},
         {"print size -1", 22, -1, &TPreferences::PrintSize, 0},
+        {"print size 3", 22, 3, &TPreferences::PrintSize, 2},
+        {"7 manual rows", 25, 7, &TPreferences::ManualnRows, 8},
+        {"25 manual rows", 25, 25, &TPreferences::ManualnRows, 8},
+        {"7 manual columns", 27, 7, &TPreferences::ManualnCols, 8},
+        {"25 manual columns", 27, 25, &TPreferences::ManualnCols, 8},
+        {"symmetry -1", 29, -1, &TPreferences::ManualSymmetrical, 0},
+        {"symmetry 3", 29, 3, &TPreferences::ManualSymmetrical, 0},
+        {"print darkness -1", 31, -1, &TPreferences::PrintColor, 0},
+        {"print darkness 3", 31, 3, &TPreferences::PrintColor, 0},
+        // Further out.
+        {"difficulty 7", 6, 7, &TPreferences::Difficulty, 4},
+        {"Create size of 6 rows", 8, 6, &TPreferences::nRows, 10},
+        {"Create size of 30 rows", 8, 30, &TPreferences::nRows, 10},
+        {"save number -5", 17, -5, &TPreferences::SaveId, 1},
+        {"9 print pages", 20, 9, &TPreferences::PrintnPages, 5},
+        {"print size -2", 22, -2, &TPreferences::PrintSize, 0},
+        {"-3 manual rows", 25, -3, &TPreferences::ManualnRows, 8},
+        {"40 manual columns", 27, 40, &TPreferences::ManualnCols, 8},
+        {"symmetry 5", 29, 5, &TPreferences::ManualSymmetrical, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        StartUp();
-        MakePuzzle("12" + std::string(47, 'x'), 8, 8);
-        ASSERT_TRUE(Preferences.WritePreferences());
-        std::string bytes = ReadBytes(PrefsPath());
-        bytes[c.offset] = static_cast<char>((c.stored >> 8) & 0xFF);
-        bytes[c.offset + 1] = static_cast<char>(c.stored & 0xFF);
-        WriteBytes(PrefsPath(), bytes);
         Preferences = TPreferences{};
         Puzzle = TPuzzle{};
         StartUp();
-        EXPECT_EQ(Preferences.*c.setting, c.expected);
-        EXPECT_EQ(Puzzle.nRows, 8);  // the rest of the file still counts
+        setStoredSettings();
+        MakePuzzle("12" + std::string(47, 'x'), 8, 8);
+        ASSERT_TRUE(Preferences.WritePreferences());
+        TPreferences expected = Preferences;
+        expected.*c.setting = c.expected;
+
+        // The file as a whole: the manual records are those of the stored size.
+        std::string bytes = ReadBytes(PrefsPath());
+        const std::size_t manualAt = bytes.size() - 12 * 10 * 3;
+        SetInt16At(bytes, c.offset, c.stored);
+        const int rows = std::max(Int16At(bytes, 25), 0);
+        const int cols = std::max(Int16At(bytes, 27), 0);
+        WriteBytes(PrefsPath(), bytes.substr(0, manualAt) + PatternRecords(rows, cols));
+
+        Preferences = TPreferences{};
+        Puzzle = TPuzzle{};
+        StartUp();
+        EXPECT_EQ(SettingsText(), SettingsText(expected));
+        EXPECT_EQ(Preferences.FileId, "CVPR");
+        EXPECT_TRUE(Preferences.PuzzleUsed[1][18][250]);
+        EXPECT_EQ(Puzzle.nRows, 8);  // the unfinished puzzle still counts
         EXPECT_EQ(Puzzle.Across[1][2], 2);
+        // The manual grid as the file laid it out, whatever size it now shows.
+        for (int row = 0; row < kMaxGrid; ++row) {
+            for (int col = 0; col < kMaxGrid; ++col) {
+                SCOPED_TRACE(std::to_string(row) + "," + std::to_string(col));
+                const bool stored = row < rows && col < cols;
+                ASSERT_EQ(Puzzle.ManualBlack[row][col], stored ? PatternBlack(row, col) : row == 0 || col == 0);
+                ASSERT_EQ(Puzzle.ManualAcross[row][col], stored ? PatternAcross(row, col) : -1);
+                ASSERT_EQ(Puzzle.ManualDown[row][col], stored ? PatternDown(row, col) : -1);
+            }
+        }
     }
 }
 
