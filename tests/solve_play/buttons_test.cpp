@@ -300,10 +300,10 @@ TEST_F(Buttons, ResumeWithNoSquareSelectedSelectsNothing) {
     EXPECT_FALSE(BoxShown());
 }
 
-// A keyboard player presses each button with the mouse and types on: the
-// digit must reach the square under the typing box, whatever the button
-// opened and wherever that moved the focus.
-TEST_F(Buttons, KeysGoToTheTypingBoxAfterEveryButton) {
+// A keyboard player works each button, and the clock field, with the mouse
+// and types on: the digit must reach the square under the typing box,
+// whatever the control opened and wherever that moved the focus.
+TEST_F(Buttons, KeysGoToTheTypingBoxAfterEveryControl) {
     using Control = std::pair<const char*, int>;
     struct Case {
         const char* name;
@@ -321,6 +321,7 @@ TEST_F(Buttons, KeysGoToTheTypingBoxAfterEveryButton) {
         {"Pause and Resume", {{"SKbnMain", 8}, {"SKbnMain", 9}}, [] {}},
         {"Clear all", {{"SKbnMain", 2}}, [] {}},
         {"Use keyboard, already chosen", {{"SKrbKeyMouse", 0}}, [] {}},
+        {"the clock field, which only shows the time", {{"SKedTimer", kNoIndex}}, [] {}},
     };
     w().show();
     w().activateWindow();
