@@ -105,23 +105,45 @@ T* MainWindow::Make(ControlKind kind, const std::string& name, int index,
     return c;
 }
 
-void MainWindow::CreateControls() {
-    _CreateControls0();
-    _CreateControls1();
-    _CreateControls2();
-    // The Solve tab's buttons never take the keyboard from the grid: a click
-    // leaves the focus in the typing box, and Space or Enter cannot press the
-    // button again.
-    for (int i = 0; i <= 9; ++i) PushButton("SKbnMain", i)->setFocusPolicy(Qt::NoFocus);
-    for (int i = 0; i <= 1; ++i) RadioButton("SKrbKeyMouse", i)->setFocusPolicy(Qt::NoFocus);
-}
-
 namespace {
 constexpr int kSolvePage = 1;
 constexpr int kCreatePage = 2;
 constexpr int kPrintPage = 3;
 constexpr int kManualPage = 4;
+
+// Controls that are only clicked: the buttons, boxes and arrows, and the
+// read-only fields that merely show a value (the clock, the counts).
+bool OnlyClicked(const ControlEntry& e) {
+    switch (e.kind) {
+        case ControlKind::PushButton:
+        case ControlKind::RadioButton:
+        case ControlKind::CheckBox:
+        case ControlKind::UpDownArrows:
+            return true;
+        case ControlKind::EditField:
+            if (const auto* field = qobject_cast<const QLineEdit*>(e.object)) return field->isReadOnly();
+            return false;
+        default:
+            return false;
+    }
+}
 }  // namespace
+
+void MainWindow::CreateControls() {
+    _CreateControls0();
+    _CreateControls1();
+    _CreateControls2();
+    // On the Solve and Manual input tabs keys are typed into the grid, and
+    // "Create for print" has no keys at all: a click on one of their controls
+    // leaves the focus where it was (in the typing box, on the manual grid),
+    // so the next digit is not lost and Space, Enter or an arrow cannot work
+    // the control again.
+    for (const ControlEntry& e : registry_.Entries()) {
+        const bool page = e.tabPanelIndex == kSolvePage || e.tabPanelIndex == kPrintPage ||
+                          e.tabPanelIndex == kManualPage;
+        if (page && OnlyClicked(e)) e.Widget()->setFocusPolicy(Qt::NoFocus);
+    }
+}
 
 void MainWindow::_CreateControls0() {
     const std::string tabs = "MainTabs";

@@ -31,8 +31,46 @@ void ForEachWhiteSquare(F f) {
     }
 }
 
+// The typing box and the combination panel show the selected run and its
+// combinations: wherever the grid gives way to the pause screen, they go too.
+void HideSelectionHints(MainWindow& w) {
+    w.Canvas("SKCanvasLeft")->setVisible(false);
+    w.EditFieldCtl("SKedKey")->setVisible(false);
+}
+
+// The clock held for the time of a dialog or a creation job. When the grid
+// shows its pause screen meanwhile, the selection hints are hidden with it,
+// as under "Pause"; the panel comes back whichever way the handler ends.
+class DialogPause {
+public:
+    explicit DialogPause(MainWindow& w) : w_(w) {
+        w_.TimerPause();
+        if (!w_.PuzzlePaused) return;  // no clock, or stopped for good: the grid stays
+        boxShown_ = !w_.EditFieldCtl("SKedKey")->isHidden();
+        HideSelectionHints(w_);
+        hidden_ = true;
+    }
+    DialogPause(const DialogPause&) = delete;
+    DialogPause& operator=(const DialogPause&) = delete;
+    ~DialogPause() {
+        if (hidden_) w_.Canvas("SKCanvasLeft")->setVisible(true);
+    }
+
+    // The same puzzle goes on: the clock runs again and the typing box is
+    // back over its square. (A new puzzle places the box itself.)
+    void Restart() {
+        w_.TimerRestart();
+        if (hidden_ && boxShown_) w_.EditFieldCtl("SKedKey")->setVisible(true);
+    }
+
+private:
+    MainWindow& w_;
+    bool hidden_ = false;
+    bool boxShown_ = false;
+};
+
 void NewPuzzle(MainWindow& w) {
-    w.TimerPause();
+    DialogPause pause(w);
     const std::optional<NewPuzzleJob> job = NewPuzzleRequestFor(
         Puzzle.Difficulty, Puzzle.nRows, Puzzle.nCols, Puzzle.ZeroIdx, Preferences.Difficulty);
     if (!job) {
@@ -47,7 +85,7 @@ void NewPuzzle(MainWindow& w) {
 
     Preferences.MsgResult = Preferences.OKCancelMessage(kNewPuzzleQuestion, kNewPuzzleExplanation, true);
     if (!Preferences.MsgResult) {
-        w.TimerRestart();
+        pause.Restart();
         return;
     }
     w.PuzzlePaused = false;
@@ -61,7 +99,7 @@ void NewPuzzle(MainWindow& w) {
         // tab change: the clock is restarted here.
         w.MainTabs().SetValue(0);
         w.ResizeGrid();
-        w.TimerRestart();
+        pause.Restart();
         return;
     }
 
@@ -83,7 +121,6 @@ void NewPuzzle(MainWindow& w) {
 void SetPlayControlsVisible(MainWindow& w, bool visible) {
     for (int i = 0; i <= 8; ++i) w.PushButton("SKbnMain", i)->setVisible(visible);
     w.Canvas("SKCanvas")->setVisible(visible);
-    w.Canvas("SKCanvasLeft")->setVisible(visible);
     w.RadioButton("SKrbKeyMouse", 0)->setVisible(visible);
     w.RadioButton("SKrbKeyMouse", 1)->setVisible(visible);
     w.EditFieldCtl("SKedTimer")->setVisible(visible);
@@ -136,17 +173,19 @@ void MainWindow::SKbnMain_Action(int index) {
             Undo(*this);
             break;
 
-        case 4:  // Print
-            TimerPause();
+        case 4: {  // Print
+            DialogPause pause(*this);
             if (SolveServices().showPrintModal) SolveServices().showPrintModal();
-            TimerRestart();
+            pause.Restart();
             break;
+        }
 
-        case 5:  // Save
-            TimerPause();
+        case 5: {  // Save
+            DialogPause pause(*this);
             Puzzle.WritePuzzle();
-            TimerRestart();
+            pause.Restart();
             break;
+        }
 
         case 6:  // New puzzle
             NewPuzzle(*this);
@@ -164,13 +203,14 @@ void MainWindow::SKbnMain_Action(int index) {
             PushButton("SKbnMain", 9)->setVisible(true);
             StaticText("SKPaused")->setVisible(true);
             SetPlayControlsVisible(*this, false);
-            box->setVisible(false);
+            HideSelectionHints(*this);
             break;
 
         case 9: {  // Resume
             PushButton("SKbnMain", 9)->setVisible(false);
             StaticText("SKPaused")->setVisible(false);
             SetPlayControlsVisible(*this, true);
+            panel->setVisible(true);
             if (Preferences.KeyboardMode) {
                 box->setVisible(false);
                 const double cell = Puzzle.nCols > 0 ? static_cast<double>(grid->width()) / Puzzle.nCols : 0.0;

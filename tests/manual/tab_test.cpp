@@ -4,6 +4,7 @@
 // offer.
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 #include <algorithm>
 #include <fstream>
@@ -378,6 +379,67 @@ TEST_F(ManualTab, VerdictsOfTheProgramsSolver) {
         EXPECT_EQ(w().ManualState, k.state);
         EXPECT_EQ(SolveEnabled(), k.state <= 1);
         EXPECT_EQ(user_.messages, k.messages);
+    }
+}
+
+// A user types the totals and works the tab's controls with the mouse: no
+// control may keep the keys from the grid. Each case starts with the grid
+// holding the focus, in the step whose controls it clicks.
+TEST_F(ManualTab, KeysStayWithTheGridAfterEveryControl) {
+    struct Case {
+        const char* name;
+        bool stepTwo;
+        std::function<std::vector<QWidget*>()> clicked;
+    };
+    auto button = [this](int i) { return static_cast<QWidget*>(w().PushButton("MNbn", i)); };
+    const Case cases[] = {
+        {"Help, its window closed again", true, [&] { return std::vector{button(3)}; }},
+        {"Go to Step 1, then Go to Step 2", true, [&] { return std::vector{button(4), button(0)}; }},
+        {"Check grid", false, [&] { return std::vector{button(2)}; }},
+        {"Free format", false, [this] { return std::vector<QWidget*>{w().RadioButton("MNrb", 1)}; }},
+        {"Allow zeros in solution", false, [this] { return std::vector<QWidget*>{w().CheckBox("MNcbZeros")}; }},
+        {"the size arrows and count fields", false,
+         [this] {
+             return std::vector<QWidget*>{w().UpDown("MNspn", 0)->UpButton(), w().UpDown("MNspn", 0)->DownButton(),
+                                          w().UpDown("MNspn", 1)->UpButton(), w().UpDown("MNspn", 1)->DownButton(),
+                                          w().EditFieldCtl("Mned", 0), w().EditFieldCtl("Mned", 1)};
+         }},
+    };
+    w().show();
+    w().activateWindow();
+    QApplication::processEvents();
+    // Clicks and keys as the platform delivers them, so the focus rules apply.
+    auto click = [](QWidget* c, QPoint at = {}) {
+        QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, at.isNull() ? c->rect().center() : at);
+    };
+    auto key = [this](Qt::Key k) { QTest::keyClick(w().windowHandle(), k); };
+    // The down total of (0, 2), over six squares, cleared by the click.
+    auto selectTotal = [&] { click(GridCanvas(), QPoint(2 * Square() + 3, Square() - 4)); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Install(PuzzleGrid(kLogicSolution, 8, 8));
+        Preferences.ManualZeros = false;
+        Enter();
+        if (c.stepTwo) {
+            click(button(0));
+            ASSERT_FALSE(w().ManualStep1);
+            selectTotal();
+        } else {
+            click(GridCanvas(), QPoint(3, 3));  // the border: nothing changes
+        }
+        ASSERT_EQ(w().focusWidget(), GridCanvas());
+        for (QWidget* control : c.clicked()) click(control);
+        if (wndHints::IsOpen()) wndHints::Instance().close();
+        QApplication::processEvents();
+        EXPECT_EQ(w().focusWidget(), GridCanvas());
+        key(Qt::Key_Space);  // must not work the control again
+        if (w().ManualStep1) {
+            click(button(0));
+            ASSERT_FALSE(w().ManualStep1);
+            selectTotal();
+        }
+        key(Qt::Key_8);
+        EXPECT_EQ(Puzzle.ManualDown[0][2], 8);
     }
 }
 

@@ -4,9 +4,12 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
 
 #include "PrintTestSupport.h"
 #include "create/CreationRequest.h"
+#include "help/HintsWindow.h"
 #include "print/PrintTabLayout.h"
 
 namespace {
@@ -213,6 +216,49 @@ TEST_F(PrintTabTest, ASecondPressWhileABatchIsMadeStartsNothing) {
     w.PushButton("CPbnCreate")->click();
     EXPECT_EQ(jobs_, 2);
     EXPECT_EQ(provider_->calls, 2);
+}
+
+// The tab takes no keys of its own, and its controls must not keep them
+// after a click: a Space or an arrow typed next works no control again (a
+// second batch, a box ticked back, another size).
+TEST_F(PrintTabTest, ClickedControlsKeepNoKeys) {
+    UseWork(FillingWork());
+    MainWindow& w = Tab();
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> control;
+    };
+    const Case cases[] = {
+        {"a size", [&] { return w.RadioButton("CPrbSize", 0); }},
+        {"a difficulty", [&] { return w.RadioButton("CPrbDiff", 2); }},
+        {"a darkness", [&] { return w.RadioButton("CPrbColor", 1); }},
+        {"Print solutions to puzzles", [&] { return w.CheckBox("CPcbAnswers"); }},
+        {"Allow zeros in puzzle", [&] { return w.CheckBox("CPcbZeros"); }},
+        {"the pages' up arrow", [&] { return w.UpDown("CPspn")->UpButton(); }},
+        {"the pages' count field", [&] { return w.EditFieldCtl("CPednPages"); }},
+        {"Help", [&] { return w.PushButton("CPbnHelp"); }},
+        {"Create/print puzzles", [&] { return w.PushButton("CPbnCreate"); }},
+    };
+    auto state = [&] {
+        return std::tuple(Preferences.PrintSize, Preferences.Difficulty, Preferences.PrintColor, Preferences.PrintAns,
+                          Preferences.ZerosAllowed, Preferences.PrintnPages, jobs_, wndHints::IsOpen());
+    };
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A click as the platform delivers it, so the focus rules apply.
+        QTest::mouseClick(c.control(), Qt::LeftButton);
+        if (wndHints::IsOpen()) wndHints::Instance().close();
+        QApplication::processEvents();
+        EXPECT_NE(w.focusWidget(), c.control());
+        const auto clicked = state();
+        QTest::keyClick(w.windowHandle(), Qt::Key_Space);
+        QTest::keyClick(w.windowHandle(), Qt::Key_Down);
+        EXPECT_EQ(state(), clicked);
+    }
+    wndHints::DestroyInstance();
 }
 
 TEST_F(PrintTabTest, AFailedPrintIsOneMessage) {

@@ -300,10 +300,85 @@ TEST_F(Buttons, ResumeWithNoSquareSelectedSelectsNothing) {
     EXPECT_FALSE(BoxShown());
 }
 
-// A keyboard player presses each button with the mouse and types on: the
-// digit must reach the square under the typing box, whatever the button
-// opened and wherever that moved the focus.
-TEST_F(Buttons, KeysGoToTheTypingBoxAfterEveryButton) {
+// While a dialog holds the clock the grid shows its pause screen; the typing
+// box (a child of the grid) and the combination panel must not show the
+// selected run over it, and both are back once the dialog is over.
+TEST_F(Buttons, DialogsHideTheTypingBoxAndThePanelWithTheGrid) {
+    struct Seen {
+        bool paused = false;
+        bool panelShown = false;
+        int boxPixels = -1;  // of the typing box's colour, on the grid as drawn
+    };
+    Seen seen;
+    auto look = [&] {
+        seen.paused = w().PuzzlePaused;
+        seen.panelShown = !Hidden("SKCanvasLeft");
+        const QImage grid = w().Canvas("SKCanvas")->grab().toImage();
+        const QRgb yellow = Box()->BackColor().rgb();
+        seen.boxPixels = 0;
+        for (int y = 0; y < grid.height(); ++y)
+            for (int x = 0; x < grid.width(); ++x) seen.boxPixels += grid.pixel(x, y) == yellow;
+    };
+    struct Case {
+        const char* name;
+        int button;
+        std::function<void()> arrange;
+        bool clock = true;
+        std::pair<int, int> selectedAfter = {1, 1};  // the square under the box
+    };
+    const Case cases[] = {
+        {"Print", 4, [&] { SolveServices().showPrintModal = look; }},
+        {"Save", 5,
+         [&] {
+             user_.onSaveDialog = look;
+             user_.saveAnswers.push_back((home_ / "kept.dat").string());
+         }},
+        {"Save, cancelled", 5, [&] { user_.onSaveDialog = look; }},
+        {"New puzzle, answered with Cancel", 6,
+         [&] {
+             user_.onMessage = look;
+             user_.messageAnswers.push_back(false);
+         }},
+        {"New puzzle, job cancelled", 6,
+         [&] {
+             user_.onMessage = look;
+             job_.cancel = true;
+         }},
+        {"New puzzle, made: the box on its first square", 6, [&] { user_.onMessage = look; }, true, {1, 2}},
+        {"Save without the clock: no pause screen, nothing hidden", 5, [&] { user_.onSaveDialog = look; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UsePuzzle(/*keyboard=*/true, /*zeroIdx=*/1, c.clock);
+        UseEightByEight();
+        SolveServices() = {};
+        user_.onSaveDialog = nullptr;
+        user_.onMessage = nullptr;
+        job_.cancel = false;
+        Click(1, 1, 20, 3);
+        ASSERT_TRUE(BoxShown());
+        seen = {};
+        c.arrange();
+        Press(c.button);
+
+        EXPECT_EQ(seen.paused, c.clock);
+        EXPECT_EQ(seen.panelShown, !c.clock);
+        if (c.clock) {
+            EXPECT_EQ(seen.boxPixels, 0);
+        } else {
+            EXPECT_GT(seen.boxPixels, 0);
+        }
+        EXPECT_FALSE(w().PuzzlePaused);
+        EXPECT_FALSE(Hidden("SKCanvasLeft"));
+        EXPECT_TRUE(BoxShown());
+        EXPECT_EQ(std::pair(w().SelectedRow, w().SelectedCol), c.selectedAfter);
+    }
+}
+
+// A keyboard player works each button, and the clock field, with the mouse
+// and types on: the digit must reach the square under the typing box,
+// whatever the control opened and wherever that moved the focus.
+TEST_F(Buttons, KeysGoToTheTypingBoxAfterEveryControl) {
     using Control = std::pair<const char*, int>;
     struct Case {
         const char* name;
@@ -321,6 +396,7 @@ TEST_F(Buttons, KeysGoToTheTypingBoxAfterEveryButton) {
         {"Pause and Resume", {{"SKbnMain", 8}, {"SKbnMain", 9}}, [] {}},
         {"Clear all", {{"SKbnMain", 2}}, [] {}},
         {"Use keyboard, already chosen", {{"SKrbKeyMouse", 0}}, [] {}},
+        {"the clock field, which only shows the time", {{"SKedTimer", kNoIndex}}, [] {}},
     };
     w().show();
     w().activateWindow();

@@ -48,6 +48,12 @@ public:
     std::vector<std::string> explanations;
     std::vector<bool> showedCancel;
     std::function<void()> onMessage;
+    std::function<void()> onSaveDialog;
+
+    std::optional<std::string> ChooseSaveFile(const std::string& defaultName) override {
+        if (onSaveDialog) onSaveDialog();
+        return QueuedUser::ChooseSaveFile(defaultName);
+    }
 
     bool ShowMessage(const std::string& message, const std::string& explanation, bool showCancel) override {
         QueuedUser::ShowMessage(message, explanation, showCancel);
