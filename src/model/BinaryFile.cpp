@@ -143,15 +143,27 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     std::error_code ec;
-    if (path.filename().empty()) return false;
+    if (path.filename().empty()) {
+        errno = EISDIR;
+        return false;
+    }
     const std::optional<std::filesystem::path> target = FinalTarget(path);
-    if (!target || target->filename().empty()) return false;
+    if (!target || target->filename().empty()) {
+        errno = ELOOP;
+        return false;
+    }
     const std::filesystem::path temp = TempPathFor(*target);
 
     // What the old file was: its permissions (and owner, where allowed) pass
     // to the new one.
     struct stat old {};
-    const bool replacing = ::stat(target->c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool replacing = ::stat(target->c_str(), &old) == 0;
+    // Only a file is replaced: a folder, a device or a pipe at the path is left
+    // alone (renamed over, a device would be gone for every program).
+    if (replacing && !S_ISREG(old.st_mode)) {
+        errno = S_ISDIR(old.st_mode) ? EISDIR : EEXIST;
+        return false;
+    }
 
     // A stale file from an earlier failure would block the exclusive create below.
     std::filesystem::remove(temp, ec);
@@ -169,9 +181,13 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
     if (ok) {
         std::filesystem::rename(temp, *target, ec);
         ok = !ec;
+        if (ec) errno = ec.value();
     }
     if (!ok) {
+        // The cause of the failure, not of the clean-up, is what the caller reports.
+        const int cause = errno;
         std::filesystem::remove(temp, ec);
+        errno = cause;
         return false;
     }
     // And the rename itself survives a crash.
@@ -181,4 +197,18 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
         ::close(dir);
     }
     return true;
+}
+
+bool WriteIntoExisting(const std::filesystem::path& path, std::string_view bytes) {
+    // No O_CREAT and no O_TRUNC: this is for something that is already there
+    // and is no file to be replaced, such as a device or a pipe.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // A pipe or a terminal has nothing to flush and says so; that is no failure.
+    const bool ok =
+        WriteAll(fd, bytes) && (::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EROFS);
+    const int cause = errno;
+    if (::close(fd) != 0) return false;
+    errno = cause;
+    return ok;
 }

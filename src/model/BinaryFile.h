@@ -62,6 +62,13 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
 // Writes bytes to a new file beside path and renames it over path only once
 // every byte has been written, flushed to the disk and the file closed, so a
 // failure leaves any earlier file untouched. A symbolic link is written
-// through to the file it names; a file replaced keeps its permissions. False
-// on any failure.
+// through to the file it names; a file replaced keeps its permissions. Only
+// a regular file is replaced: anything else at the path fails the write and
+// stays. False on any failure, with errno telling why.
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Writes bytes into something that exists and is not a regular file (a
+// device, a pipe), which cannot be replaced: every write is checked and the
+// bytes flushed where that means anything. False on any failure, with errno
+// telling why.
+bool WriteIntoExisting(const std::filesystem::path& path, std::string_view bytes);

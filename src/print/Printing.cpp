@@ -1,11 +1,18 @@
 #include "print/Printing.h"
 
+#include <sys/stat.h>
+
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <cerrno>
+#include <cstring>
 
+#include "model/BinaryFile.h"
 #include "model/Preferences.h"
 #include "print/PainterSurface.h"
 
@@ -15,10 +22,75 @@ PrinterProvider* g_installed = nullptr;
 
 constexpr const char* kFailedMessage = "Printing failed.";
 
-std::string Where(const QPrinter& printer) {
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        return "The file \"" + printer.outputFileName().toStdString() + "\" could not be written.";
+// A printer that writes its job to a file (a PDF, or "Print to File" in the
+// print dialog) rather than handing it to a print queue.
+bool PrintsToFile(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat || !printer.outputFileName().isEmpty();
+}
+
+// Where the job failed, with the system's cause when there is one.
+std::string Where(const QPrinter& printer, const std::string& cause = {}) {
+    if (PrintsToFile(printer))
+        return "The file \"" + printer.outputFileName().toStdString() + "\" could not be written" +
+               (cause.empty() ? "" : ": " + cause) + ".";
     return "The printer \"" + printer.printerName().toStdString() + "\" did not accept the job.";
+}
+
+// Draws the job on a started painter, in points whatever the device's
+// resolution, with the origin at the printable area's top-left corner.
+// False when a new page could not be started.
+bool DrawPages(QPainter& painter, QPagedPaintDevice& device, int resolution,
+               const std::function<bool(PrintSurface&)>& draw) {
+    const QRect area = device.pageLayout().paintRectPoints();
+    const double scale = resolution / 72.0;
+    painter.scale(scale, scale);
+    PainterSurface surface(painter, area.width(), area.height(), [&device] { return device.newPage(); });
+    return draw(surface);
+}
+
+// Puts a finished document at path: a file is written beside it and moved
+// into place only when every byte is on the disk, so a failure leaves an
+// earlier file as it was; a device or pipe, which cannot be replaced, is
+// written into directly. Empty when done, else why not.
+std::string Store(const QString& path, const QByteArray& pdf) {
+    const std::filesystem::path target = path.toStdString();
+    const std::string_view bytes(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    struct stat st {};
+    const bool special = ::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+    if (special ? WriteIntoExisting(target, bytes) : ReplaceFileAtomically(target, bytes)) return {};
+    return std::strerror(errno);
+}
+
+// A job for a file. Qt's PDF engine says nothing when its file cannot be
+// written (a full disk, a file-size limit, /dev/full) and leaves whatever it
+// got out, so the document is made in memory and only then stored, with
+// every write checked. The writer takes the printer's page, margins and
+// resolution; it has no grey-scale mode, which the pages, drawn in greys on
+// white, do not need.
+PrintOutcome PrintToFile(QPrinter& printer, const std::function<bool(PrintSurface&)>& draw) {
+    QByteArray pdf;
+    bool pagesStarted = false;
+    bool ended = false;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return {PrintStatus::Failed, "The print job could not be started. " + Where(printer)};
+        pagesStarted = DrawPages(painter, writer, writer.resolution(), draw);
+        ended = painter.end();
+    }
+    if (!pagesStarted) return {PrintStatus::Failed, "A new page could not be started. " + Where(printer)};
+    if (!ended || pdf.isEmpty()) return {PrintStatus::Failed, "The print job could not be finished. " + Where(printer)};
+    const std::string why = Store(printer.outputFileName(), pdf);
+    if (!why.empty()) return {PrintStatus::Failed, Where(printer, why)};
+    return {PrintStatus::Printed, {}};
 }
 
 }  // namespace
@@ -56,16 +128,11 @@ void InstallPrinterProvider(PrinterProvider* provider) { g_installed = provider;
 PrintOutcome RunPrintJob(PrinterProvider& provider, const std::function<bool(PrintSurface&)>& draw) {
     QPrinter* printer = provider.Choose();
     if (!printer) return {PrintStatus::Cancelled, {}};
+    if (PrintsToFile(*printer)) return PrintToFile(*printer, draw);
 
     QPainter painter;
     if (!painter.begin(printer)) return {PrintStatus::Failed, "The print job could not be started. " + Where(*printer)};
-    // Draw in points whatever the printer's resolution; the origin is the
-    // printable area's top-left corner.
-    const QRect area = printer->pageLayout().paintRectPoints();
-    const double scale = printer->resolution() / 72.0;
-    painter.scale(scale, scale);
-    PainterSurface surface(painter, area.width(), area.height(), [printer] { return printer->newPage(); });
-    const bool pagesStarted = draw(surface);
+    const bool pagesStarted = DrawPages(painter, *printer, printer->resolution(), draw);
     const bool ended = painter.end();
     if (!pagesStarted) return {PrintStatus::Failed, "A new page could not be started. " + Where(*printer)};
     if (!ended || printer->printerState() == QPrinter::Error)

@@ -56,7 +56,9 @@ struct PrintOutcome {
 };
 
 // Asks the provider for a printer and draws the job on it. `draw` returns
-// false when the surface could not start a page.
+// false when the surface could not start a page. A job for a file is printed
+// only when the whole document has reached the file; on a failure an earlier
+// file at that path is left as it was and nothing new is left behind.
 PrintOutcome RunPrintJob(PrinterProvider& provider, const std::function<bool(PrintSurface&)>& draw);
 
 // Shows a failed job's reason in the program's message box; nothing for a

@@ -1,4 +1,6 @@
 // Writing and reading puzzle files.
+#include <sys/stat.h>
+
 #include <cstdint>
 
 #include "model_test_support.h"
@@ -303,6 +305,15 @@ TEST_F(PuzzleFile, FailedWriteKeepsTheOldFileAndSaysSo) {
     Puzzle.WritePuzzle();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(std::filesystem::is_directory(File("taken.dat") / "inside"));
+
+    // The target is a pipe (or a device): no file to replace, so the save
+    // fails and the pipe is still there, not a file in its place.
+    ui.messages.clear();
+    ASSERT_EQ(::mkfifo(File("pipe.dat").c_str(), 0600), 0);
+    ui.saveAnswer = File("pipe.dat").string();
+    Puzzle.WritePuzzle();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_fifo(File("pipe.dat")));
 
     // A successful save replaces an old file whole and leaves no temporary behind.
     ui.messages.clear();

@@ -1,14 +1,24 @@
 // End to end through PDF files on the offscreen platform: a batch made by the
 // real creation job from the "Create for print" tab, the current puzzle from
 // the print dialog, and a PDF that cannot be written.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <thread>
+#include <vector>
 
 #include "PrintTestSupport.h"
 #include "SolutionPuzzle.h"
+#include "model/BinaryFile.h"
 #include "print/PrintDialog.h"
 #include "print/PrintPageLayout.h"
 #include "print/PrintPages.h"
@@ -99,20 +109,110 @@ TEST_F(PrintToPdf, CurrentPuzzleFromThePrintButtonWithAndWithoutEntries) {
     EXPECT_EQ(provider_->calls, 2);
 }
 
+// Targets that cannot take the document: the print fails with the system's
+// cause, the program shows its one message, and nothing is left behind.
 TEST_F(PrintWindowTest, AFailedPdfWriteIsReportedAndNothingElse) {
-    PdfPrinterProvider unwritable(QString::fromStdString((home_ / "no-such-folder" / "out.pdf").string()));
-    InstallPrinterProvider(&unwritable);
+    struct Case {
+        std::filesystem::path target;
+        int cause;
+    };
+    const Case cases[] = {
+        {home_ / "no-such-folder" / "out.pdf", ENOENT},
+        {home_, EISDIR},
+        {"/dev/full", ENOSPC},  // a device, which takes the bytes in place
+    };
     wndMain();
     UseSolutionPuzzle("x12304x56", 4, 4, 2, 1, false, 0);
-    wndMain().PrintKakuro(false);
-    ASSERT_EQ(user_.messages.size(), 1u);
-    EXPECT_EQ(user_.messages[0], "Printing failed.");
-    EXPECT_FALSE(std::filesystem::exists(home_ / "no-such-folder"));
+    const std::vector<std::filesystem::path> before = FolderEntries(home_);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        if (c.target == "/dev/full" && ::access("/dev/full", W_OK) != 0) continue;
+        PdfPrinterProvider pdf(QString::fromStdString(c.target.string()));
+        InstallPrinterProvider(&pdf);
+        user_.messages.clear();
+        wndMain().PrintKakuro(false);
+        ASSERT_EQ(user_.messages.size(), 1u);
+        EXPECT_EQ(user_.messages[0], "Printing failed.");
 
-    const PrintOutcome outcome =
-        RunPrintJob(unwritable, [](PrintSurface& s) { return PrintPages::DrawBatchPages(s, {}, Puzzle); });
-    EXPECT_EQ(outcome.status, PrintStatus::Failed);
-    EXPECT_NE(outcome.reason.find("could not be written"), std::string::npos) << outcome.reason;
+        const PrintOutcome outcome =
+            RunPrintJob(pdf, [](PrintSurface& s) { return PrintPages::DrawBatchPages(s, {}, Puzzle); });
+        EXPECT_EQ(outcome.status, PrintStatus::Failed);
+        EXPECT_NE(outcome.reason.find("could not be written: " + std::string(std::strerror(c.cause))),
+                  std::string::npos)
+            << outcome.reason;
+    }
+    EXPECT_EQ(FolderEntries(home_), before);
+}
+
+// A document that does not fit under the file-size limit (a full disk as far
+// as the writes can tell) fails with the cause; the earlier file at the path
+// keeps its bytes and no partial or temporary file stays. Without the limit
+// the same job replaces that file with the whole document.
+TEST_F(PrintWindowTest, AFullDiskLeavesTheEarlierFileAsItWas) {
+    UseSolutionPuzzle("x12304x56", 4, 4, 2, 1, false, 0);
+    const std::filesystem::path earlier = home_ / "earlier.pdf";
+    const std::filesystem::path fresh = home_ / "fresh.pdf";
+    std::ofstream(earlier) << "an earlier print";
+    const std::vector<std::filesystem::path> before = FolderEntries(home_);
+    const auto job = [](const std::filesystem::path& target) {
+        PdfPrinterProvider pdf(QString::fromStdString(target.string()));
+        return RunPrintJob(pdf, [](PrintSurface& s) {
+            PrintPages::DrawCurrentPuzzlePage(s, Puzzle, 0, false);
+            return true;
+        });
+    };
+
+    for (const std::filesystem::path& target : {earlier, fresh}) {
+        SCOPED_TRACE(target);
+        const std::string outcome = InChildWithFileSizeLimit(2048, [&] {
+            const PrintOutcome o = job(target);
+            return std::string(o.status == PrintStatus::Failed ? "failed: " : "not failed: ") + o.reason;
+        });
+        EXPECT_EQ(outcome.rfind("failed: ", 0), 0u) << outcome;
+        EXPECT_NE(outcome.find(std::strerror(EFBIG)), std::string::npos) << outcome;
+    }
+    EXPECT_TRUE(ReadFileBytes(earlier) == std::optional<std::string>("an earlier print")) << "the earlier file changed";
+    EXPECT_EQ(FolderEntries(home_), before);
+
+    const PrintOutcome printed = job(earlier);
+    EXPECT_EQ(printed.status, PrintStatus::Printed) << printed.reason;
+    const std::string pdf = ReadFileBytes(earlier).value_or("");
+    EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+    EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
+    EXPECT_EQ(FolderEntries(home_), before);
+}
+
+// A pipe cannot be replaced by a file: the document goes through it whole,
+// and the pipe stays a pipe.
+TEST_F(PrintWindowTest, APipeTakesTheDocumentInPlace) {
+    UseSolutionPuzzle("x12304x56", 4, 4, 2, 1, false, 0);
+    const std::filesystem::path fifo = home_ / "to-printer";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // A writer of our own keeps the reader's open from waiting; once it is
+    // closed after the job, the reader sees the end even if the job never
+    // reached the pipe.
+    const int holder = ::open(fifo.c_str(), O_RDWR | O_CLOEXEC);
+    const int readEnd = ::open(fifo.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_GE(readEnd, 0);
+    std::string received;
+    std::thread reader([&] {
+        char buf[4096];
+        ssize_t n;
+        while ((n = ::read(readEnd, buf, sizeof buf)) > 0) received.append(buf, static_cast<std::size_t>(n));
+    });
+    PdfPrinterProvider pdf(QString::fromStdString(fifo.string()));
+    const PrintOutcome outcome = RunPrintJob(pdf, [](PrintSurface& s) {
+        PrintPages::DrawCurrentPuzzlePage(s, Puzzle, 0, false);
+        return true;
+    });
+    ::close(holder);
+    reader.join();
+    ::close(readEnd);
+    EXPECT_EQ(outcome.status, PrintStatus::Printed) << outcome.reason;
+    EXPECT_EQ(received.rfind("%PDF-", 0), 0u);
+    EXPECT_NE(received.find("%%EOF"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 TEST_F(PrintWindowTest, APageThatCannotStartFailsTheJob) {

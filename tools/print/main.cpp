@@ -12,6 +12,7 @@
 // unreadable file exits 2 with the reason; a failed print exits 1.
 #include <QApplication>
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -191,6 +192,10 @@ int main(int argc, char** argv) {
         return Usage();
     }
 
+    // Past a file-size limit a write then fails like one on a full disk, and
+    // the print is reported as failed instead of the tool being killed
+    // half-way with its temporary file left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Fonts and the PDF printer need an application, never a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

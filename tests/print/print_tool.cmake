@@ -1,0 +1,41 @@
+# corvane-print: a batch that cannot reach its file (a full device, a file-size
+# limit) exits 1 with the cause instead of 0, and an earlier file at the path
+# keeps its bytes; under the limit the tool must fail, not be killed half-way
+# with its temporary file left behind. Without the limit the file takes the
+# whole document.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(batch batch --size 0 --pages 1 --difficulty 0)
+
+function(expect_failure cause)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+  if(NOT rc EQUAL 1)
+    message(FATAL_ERROR "${ARGN}: exit ${rc}, not 1: ${err}")
+  endif()
+  string(FIND "${err}" "could not be written: ${cause}" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "${ARGN}: the cause \"${cause}\" is not given: ${err}")
+  endif()
+endfunction()
+
+if(EXISTS /dev/full)
+  expect_failure("No space left on device" ${TOOL} ${batch} -o /dev/full)
+endif()
+
+set(earlier ${WORK}/earlier.pdf)
+file(WRITE ${earlier} "an earlier print")
+expect_failure("File too large" sh -c "ulimit -f 4 && exec \"$0\" \"$@\"" ${TOOL} ${batch} -o ${earlier})
+file(READ ${earlier} kept)
+if(NOT kept STREQUAL "an earlier print")
+  message(FATAL_ERROR "the failed print changed the earlier file")
+endif()
+file(GLOB left LIST_DIRECTORIES true ${WORK}/* ${WORK}/.*)
+if(NOT left STREQUAL earlier)
+  message(FATAL_ERROR "the failed print left files behind: ${left}")
+endif()
+
+execute_process(COMMAND ${TOOL} ${batch} -o ${earlier} RESULT_VARIABLE rc ERROR_VARIABLE err)
+file(READ ${earlier} head LIMIT 5 HEX)
+if(NOT rc EQUAL 0 OR NOT head STREQUAL "255044462d")  # "%PDF-"
+  message(FATAL_ERROR "the print without a limit: exit ${rc}, file begins \"${head}\": ${err}")
+endif()
