@@ -1,7 +1,11 @@
 #include "solver/Solver.h"
 
+#include <utility>
+#include <vector>
+
 #include "model/Preferences.h"
 #include "model/Puzzle.h"
+#include "solver/TrialSearch.h"
 
 Solver::ManualGrid Solver::ManualGrid::FromCurrentManualInput() {
     ManualGrid g;
@@ -21,6 +25,8 @@ std::int32_t Solver::GridSolvable(bool zerosAllowed) {
 
 std::int32_t Solver::GridSolvable(const ManualGrid& grid, bool zerosAllowed) {
     ZerosAllowed = zerosAllowed;
+    Soln1Exists = Soln2Exists = OverflowSet = false;
+    Steps = 0;
     if (!Initialize(grid)) return 4;
     if (!FillAcross()) return 4;
     if (!FillDown()) return 4;
@@ -29,31 +35,63 @@ std::int32_t Solver::GridSolvable(const ManualGrid& grid, bool zerosAllowed) {
     // no solution; going on would let the trial search work on a broken state.
     bool changed = false;
     do {
+        if (CancelFlag && CancelFlag->load(std::memory_order_relaxed)) return 3;
         if (!CheckAcrossDown(This, changed)) return 4;
     } while (changed);
     if (CheckComplete(This.Actual)) return 0;
+    if (!TotalsAgree()) return 4;
+    return SearchTrials();
+}
 
-    Soln1Exists = false;
-    Soln2Exists = false;
-
-    OverflowSet = false;
-    iDepth = 0;
-    FixAndCheck(This);
-    if (!Soln1Exists) return OverflowSet ? 3 : 4;
-
-    // The second pass starts every trial square at its highest candidate and
-    // keeps the top-level removals of the first pass.
-    OverflowSet = false;
-    iDepth = 0;
-    FixAndCheck(This);
-
+std::int32_t Solver::SearchTrials() {
+    // Squares by index, and each run with its squares; a white square's runs
+    // are found through the black squares that head them.
+    Squares<int> index{};
+    std::vector<TrialSearch::Mask> candidates;
+    std::vector<std::pair<int, int>> where;
     for (int r = 1; r < nRows; ++r)
-        for (int c = 1; c < nCols; ++c)
-            if (!Black[r][c]) This.Actual[r][c] = Soln1Actual[r][c];
-    if (Soln2Exists) return 2;
-    // Only a second pass that searched every branch proves the first
-    // solution unique.
-    return OverflowSet ? 3 : 1;
+        for (int c = 1; c < nCols; ++c) {
+            if (Black[r][c]) continue;
+            index[r][c] = static_cast<int>(where.size());
+            where.emplace_back(r, c);
+            TrialSearch::Mask m = 0;
+            for (int d = 0; d <= 9; ++d)
+                if (This.Poss[r][c][d] == 1) m |= static_cast<TrialSearch::Mask>(1u << d);
+            candidates.push_back(m);
+        }
+    std::array<Squares<int>, 2> runAt{};
+    std::vector<TrialSearch::Run> runs;
+    for (int dir = 0; dir <= 1; ++dir)
+        for (int r = 0; r < nRows; ++r)
+            for (int c = 0; c < nCols; ++c) {
+                const int length = BlackSeqNr[dir][r][c];
+                if (!Black[r][c] || length <= 0) continue;
+                // Seeding has refused longer runs; the search has no room for them.
+                if (length > 10) return 4;
+                TrialSearch::Run run;
+                run.total = BlackTotal[dir][r][c];
+                run.length = length;
+                for (int k = 1; k <= length; ++k)
+                    run.squares[static_cast<std::size_t>(k - 1)] = dir == 0 ? index[r][c + k] : index[r + k][c];
+                runAt[dir][r][c] = static_cast<int>(runs.size());
+                runs.push_back(run);
+            }
+    std::vector<std::array<int, 2>> runOf;
+    for (const auto& [r, c] : where) runOf.push_back({runAt[0][r][WhiteBlackCol[r][c]], runAt[1][WhiteBlackRow[r][c]][c]});
+
+    TrialSearch search(std::move(runs), std::move(runOf));
+    const TrialSearch::Result result = search.Count(std::move(candidates), StepBudget, CancelFlag);
+    Steps = result.steps;
+    Soln1Exists = result.solutions >= 1;
+    Soln2Exists = result.solutions >= 2;
+    OverflowSet = result.outcome == TrialSearch::Outcome::kOutOfBudget;
+    for (std::size_t i = 0; i < where.size(); ++i) {
+        const auto [r, c] = where[i];
+        if (Soln1Exists) Soln1Actual[r][c] = This.Actual[r][c] = result.first[i];
+        if (Soln2Exists) Soln2Actual[r][c] = result.second[i];
+    }
+    if (result.outcome != TrialSearch::Outcome::kSearched) return 3;
+    return result.solutions == 0 ? 4 : result.solutions == 1 ? 1 : 2;
 }
 
 bool Solver::Initialize(const ManualGrid& grid) {
@@ -184,38 +222,16 @@ bool Solver::CheckComplete(const Squares<std::int32_t>& digits) const {
     return true;
 }
 
-bool Solver::CheckGrid(const WorkingState& ws) const {
-    for (int dir = 0; dir <= 1; ++dir) {
-        const int outer = dir == 0 ? nRows : nCols;
-        const int inner = dir == 0 ? nCols : nRows;
-        for (int i = 0; i < outer; ++i) {
-            for (int j = 0; j < inner; ++j) {
-                const int r = dir == 0 ? i : j;
-                const int c = dir == 0 ? j : i;
-                if (!Black[r][c] || BlackTotal[dir][r][c] <= 0) continue;
-                int lo = 0;
-                int hi = 0;
-                for (int k = 1; k <= BlackSeqNr[dir][r][c]; ++k) {
-                    const auto& poss = dir == 0 ? ws.Poss[r][c + k] : ws.Poss[r + k][c];
-                    int first = -1;
-                    int last = -1;
-                    for (int d = 0; d <= 9; ++d) {
-                        if (poss[d] == 1) {
-                            if (first < 0) first = d;
-                            last = d;
-                        }
-                    }
-                    if (first >= 0) {
-                        lo += first;
-                        hi += last;
-                    }
-                }
-                const int total = BlackTotal[dir][r][c];
-                if (total < lo || total > hi) return false;
+bool Solver::TotalsAgree() const {
+    int across = 0;
+    int down = 0;
+    for (int r = 0; r < nRows; ++r)
+        for (int c = 0; c < nCols; ++c)
+            if (Black[r][c]) {
+                across += BlackTotal[0][r][c];
+                down += BlackTotal[1][r][c];
             }
-        }
-    }
-    return true;
+    return across == down;
 }
 
 bool Solver::SolnsDiff() const {
@@ -223,79 +239,4 @@ bool Solver::SolnsDiff() const {
         for (int c = 1; c < nCols; ++c)
             if (!Black[r][c] && Soln1Actual[r][c] != Soln2Actual[r][c]) return true;
     return false;
-}
-
-void Solver::GetNextTry(const WorkingState& ws, int& row, int& col, int& digit) const {
-    row = -1;
-    for (int r = 1; r < nRows; ++r) {
-        for (int c = 1; c < nCols; ++c) {
-            if (Black[r][c] || ws.Fixed[r][c]) continue;
-            int first = -1;
-            int last = -1;
-            for (int d = 0; d <= 9; ++d) {
-                if (ws.Poss[r][c][d] == 1) {
-                    if (first < 0) first = d;
-                    last = d;
-                }
-            }
-            if (first < 0) continue;
-            row = r;
-            col = c;
-            digit = Soln1Exists ? last : first;
-        }
-    }
-}
-
-bool Solver::RecordSolution(const Squares<std::int32_t>& digits) {
-    Squares<std::int32_t>& target = Soln1Exists ? Soln2Actual : Soln1Actual;
-    for (int r = 0; r < nRows; ++r)
-        for (int c = 0; c < nCols; ++c)
-            if (!Black[r][c]) target[r][c] = digits[r][c];
-    if (!Soln1Exists) {
-        Soln1Exists = true;
-        return true;
-    }
-    // The first solution met again proves nothing: the second pass goes on
-    // until it meets another one or has searched every branch.
-    if (!SolnsDiff()) return false;
-    Soln2Exists = true;
-    return true;
-}
-
-bool Solver::FixAndCheck(WorkingState& caller) {
-    if (++iDepth > kTrialBudget) {
-        OverflowSet = true;
-        return false;
-    }
-    auto trial = std::make_unique<WorkingState>(caller);
-    int tr = -1;
-    int tc = -1;
-    int digit = -1;
-    GetNextTry(*trial, tr, tc, digit);
-    if (tr < 0) return false;
-
-    for (bool first = true;; first = false) {
-        if (!first) {
-            // The failed digit leaves the caller's own candidates for good.
-            caller.Poss[tr][tc][digit] = 0;
-            *trial = caller;
-            digit = -1;
-            for (int d = 0; d <= 9 && digit < 0; ++d)
-                if (caller.Poss[tr][tc][d] == 1) digit = d;
-            if (digit < 0) return false;
-        }
-        trial->Poss[tr][tc] = {};
-        trial->Poss[tr][tc][digit] = 1;
-
-        bool changed = false;
-        bool ok = UpdateMinMax(tr, tc, *trial, changed);
-        while (ok && changed) ok = CheckAcrossDown(*trial, changed);
-        if (ok && !CheckGrid(*trial)) ok = false;
-        if (ok) {
-            if (CheckComplete(trial->Actual)) ok = RecordSolution(trial->Actual);
-            else ok = FixAndCheck(*trial);
-        }
-        if (OverflowSet) return false;
-        if (ok) return true;
-    }
 }

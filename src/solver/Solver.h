@@ -6,11 +6,11 @@
 //
 // Verdicts of GridSolvable:
 //   0  solved by logic alone
-//   1  unique: a solution was found by trial, and the second trial pass
-//      searched every other branch without finding another one
+//   1  unique: the trial search found one solution and searched every other
+//      branch without finding another one
 //   2  not unique (two different solutions were found)
-//   3  trial limit reached: the first pass found no solution, or the second
-//      pass ran out of budget before it could tell whether another exists
+//   3  trial limit reached: the search ran out of steps (or was cancelled)
+//      before it could tell
 //   4  no solution (also: a contradiction met by the deductions alone)
 // Deductions are sound and the trial search tries every candidate of its
 // trial square, so each verdict but 3 is a proof.
@@ -26,10 +26,10 @@
 class Solver {
 public:
     static constexpr int kSize = 24;  // largest manual-input grid, border included
-    // Trial calls per pass. A "unique" verdict needs the second pass to
-    // search the whole tree but for the first solution, which takes more
-    // calls than finding one solution does.
-    static constexpr int kTrialBudget = 200;
+    // Steps of the trial search per check (see TrialSearch): about half a
+    // second of work on a desktop machine, so that the Manual input tab's
+    // whole check, which may judge the grid twice, stays near a second at worst.
+    static constexpr long long kStepBudget = 40000000;
 
     template <typename T>
     using Squares = std::array<std::array<T, kSize>, kSize>;
@@ -77,10 +77,10 @@ public:
     // True only when every white square is decided and every run holds
     // distinct digits that add up to its total.
     bool CheckComplete(const Squares<std::int32_t>& digits) const;
-    bool CheckGrid(const WorkingState& ws) const;
+    // The across totals and the down totals both add up every digit of the
+    // grid once; when they differ, no filling exists.
+    bool TotalsAgree() const;
     bool SolnsDiff() const;
-    void GetNextTry(const WorkingState& ws, int& row, int& col, int& digit) const;
-    bool FixAndCheck(WorkingState& caller);
 
     // ----- Layout of the grid being judged (read by every working state)
     std::int32_t nRows = 0;
@@ -102,11 +102,12 @@ public:
     Squares<std::int32_t> Soln2Actual{};
     bool Soln1Exists = false;
     bool Soln2Exists = false;
-    bool OverflowSet = false;
-    std::int32_t iDepth = 0;
+    bool OverflowSet = false;     // the search ran out of steps
+    long long StepBudget = kStepBudget;
+    long long Steps = 0;          // steps the last search took; 0 when none was needed
 
-    // Optional cancellation check, read at every loop step; the solver itself
-    // never stops on it.
+    // Optional cancellation: once set, the check stops between deduction
+    // passes or at the next trial, and its verdict (3) means nothing.
     const std::atomic<bool>* CancelFlag = nullptr;
 
     Solver() = default;
@@ -114,9 +115,8 @@ public:
     Solver& operator=(const Solver&) = delete;
 
 private:
-    // Records a solution; false when it is the first solution met again in
-    // the second pass, which is no reason to stop searching.
-    bool RecordSolution(const Squares<std::int32_t>& digits);
+    // Counts the solutions of the deduced state up to two: verdict 1, 2, 3 or 4.
+    std::int32_t SearchTrials();
 };
 
 // The board adapter through which the shared deduction reads a solver grid:

@@ -61,8 +61,8 @@ size 4 4
 end
 )";
 
-// Two solutions, but the first trial pass uses up its budget before it
-// finds either: verdict 3.
+// Two solutions in an open grid, which the search needs thousands of steps
+// to tell apart: with a small budget, verdict 3.
 inline const char* kTrialLimit = R"(puzzle limit
 size 6 8
 #     9\    15\   25\   #     20\   19\   20\
@@ -74,8 +74,8 @@ size 6 8
 end
 )";
 
-// Two solutions; the first pass finds one, and the second runs out of budget
-// before it meets the other: verdict 3, not "unique".
+// Two solutions; a search that stops between finding the first and the
+// second has proved nothing: verdict 3, not "unique".
 inline const char* kSecondPassLimit = R"(puzzle second-limit
 size 5 9
 #     14\   22\   26\   18\   #     15\   20\   22\

@@ -40,7 +40,7 @@ void ExpectSolves(const Solver& s, const Solver::ManualGrid& g, bool zeros) {
 TEST(SolverVerdict, SolvedByLogicHandsOutItsDigits) {
     Judged j = JudgeThroughManualInput(Fixtures::kLogic);
     ASSERT_EQ(j.verdict, 0);
-    EXPECT_EQ(j.solver->iDepth, 0);  // no trial made
+    EXPECT_EQ(j.solver->Steps, 0);  // no trial made
     const int expected[3][3] = {{-9, -9, -9}, {-9, 1, 2}, {-9, 3, 1}};
     for (int r = 1; r < 3; ++r)
         for (int c = 1; c < 3; ++c) EXPECT_EQ(j.solver->ThisActualNumber[r][c], expected[r][c]);
@@ -64,22 +64,52 @@ TEST(SolverVerdict, TwoSolutionsAreNotUniqueAndTheLowestTrialComesFirst) {
     EXPECT_TRUE(j.solver->SolnsDiff());
 }
 
-TEST(SolverVerdict, TrialLimitReached) {
-    Judged j = JudgeThroughManualInput(Fixtures::kTrialLimit);
-    EXPECT_EQ(j.verdict, 3);
-    EXPECT_TRUE(j.solver->OverflowSet);
-    EXPECT_FALSE(j.solver->Soln1Exists);
-}
-
-// A second pass that runs out of budget has proved nothing: "unique" would be
-// wrong here, the grid has two solutions.
-TEST(SolverVerdict, SecondPassOutOfBudgetIsTheTrialLimit) {
-    Judged j = JudgeThroughManualInput(Fixtures::kSecondPassLimit);
-    EXPECT_EQ(j.verdict, 3);
-    EXPECT_TRUE(j.solver->Soln1Exists);
-    EXPECT_FALSE(j.solver->Soln2Exists);
-    EXPECT_TRUE(j.solver->OverflowSet);
-    EXPECT_EQ(ExhaustiveCount(ManualOf(ParseGrid(Fixtures::kSecondPassLimit)), false), 2);
+// A search that runs out of steps has proved nothing: whatever the budget, a
+// grid is never called unique when it has two solutions, nor the other way
+// round, and only the whole search gives the true verdict.
+TEST(SolverVerdict, OutOfStepsIsTheTrialLimitWhateverTheBudget) {
+    struct Case {
+        const char* name;
+        const char* text;
+        int verdict;
+    };
+    const Case cases[] = {
+        {"unique", Fixtures::kUniqueByTrial, 1},
+        {"two solutions", Fixtures::kTrialLimit, 2},
+        {"two solutions, the first found early", Fixtures::kSecondPassLimit, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Solver::ManualGrid g = ManualOf(ParseGrid(c.text));
+        auto whole = std::make_unique<Solver>();
+        ASSERT_EQ(whole->GridSolvable(g, false), c.verdict);
+        ASSERT_GT(whole->Steps, 0);
+        auto judge = [&](long long budget) {
+            auto s = std::make_unique<Solver>();
+            s->StepBudget = budget;
+            const int v = s->GridSolvable(g, false);
+            return std::make_pair(v, std::move(s));
+        };
+        for (long long budget = 0; budget < whole->Steps; budget += 1 + budget / 16) {
+            const auto [v, s] = judge(budget);
+            if (v == c.verdict) continue;  // the search ended within the budget
+            EXPECT_EQ(v, 3) << "budget " << budget;
+            EXPECT_TRUE(s->OverflowSet) << "budget " << budget;
+        }
+        // Just short of the budget that gives the verdict, the search stops
+        // with the first solution in hand: still the trial limit.
+        long long enough = whole->Steps;
+        for (long long below = 0; below + 1 < enough;) {
+            const long long mid = below + (enough - below) / 2;
+            (judge(mid).first == c.verdict ? enough : below) = mid;
+        }
+        const auto [v, s] = judge(enough - 1);
+        EXPECT_EQ(v, 3);
+        EXPECT_TRUE(s->OverflowSet);
+        if (c.verdict == 2) {
+            EXPECT_TRUE(s->Soln1Exists);
+        }
+    }
 }
 
 TEST(SolverVerdict, NoSolution) {
@@ -116,7 +146,7 @@ TEST(SolverVerdict, ContradictionInTheDeductionPassesEndsTheCheck) {
 
     auto judged = std::make_unique<Solver>();
     EXPECT_EQ(judged->GridSolvable(g, false), 4);
-    EXPECT_EQ(judged->iDepth, 0);
+    EXPECT_EQ(judged->Steps, 0);
 }
 
 // Meeting the first solution again does not end the second pass.
@@ -178,46 +208,6 @@ TEST(SolverVerdict, MalformedGridsAreRefusedNotRead) {
         auto s = std::make_unique<Solver>();
         EXPECT_EQ(s->GridSolvable(spoilt, false), 4);
     }
-}
-
-TEST(SolverTrial, BudgetOfCallsPerPass) {
-    auto s = std::make_unique<Solver>();
-    EXPECT_EQ(s->GridSolvable(ManualOf(ParseGrid(Fixtures::kTrialLimit)), false), 3);
-    EXPECT_EQ(s->iDepth, Solver::kTrialBudget + 1);  // the call past the budget does no work
-}
-
-TEST(SolverTrial, NextTryIsTheLastOpenSquareLowestFirstThenHighest) {
-    auto s = std::make_unique<Solver>();
-    ASSERT_TRUE(s->Initialize(ManualOf(ParseGrid(Fixtures::kTwoSolutions))));
-    Solver::WorkingState ws{};
-    ws.Poss[1][1] = {0, 1, 1, 0, 0, 0, 0, 0, 0, 0};
-    ws.Poss[3][2] = {0, 0, 0, 1, 0, 1, 0, 0, 0, 0};
-    ws.Fixed[3][3] = true;
-    ws.Poss[3][3] = {0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
-    int r = 0, c = 0, d = 0;
-    s->GetNextTry(ws, r, c, d);
-    EXPECT_EQ(r, 3);
-    EXPECT_EQ(c, 2);
-    EXPECT_EQ(d, 3);
-    s->Soln1Exists = true;
-    s->GetNextTry(ws, r, c, d);
-    EXPECT_EQ(d, 5);
-    s->GetNextTry(Solver::WorkingState{}, r, c, d);
-    EXPECT_EQ(r, -1);  // no square with a candidate
-}
-
-TEST(SolverTrial, RunBoundsRejectUnreachableTotals) {
-    auto s = std::make_unique<Solver>();
-    // One across run of two squares with total 10.
-    ASSERT_TRUE(s->Initialize(ManualOf(ParseGrid(
-        "puzzle b\nsize 3 3\n# 5\\ 5\\\n\\10 . .\n\\3 . .\nend\n"))));
-    Solver::WorkingState ws{};
-    for (int r = 1; r <= 2; ++r)
-        for (int c = 1; c <= 2; ++c) ws.Poss[r][c] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    EXPECT_TRUE(s->CheckGrid(ws));
-    ws.Poss[1][1] = {0, 1, 1, 0, 0, 0, 0, 0, 0, 0};
-    ws.Poss[1][2] = {0, 0, 0, 1, 1, 0, 0, 0, 0, 0};
-    EXPECT_FALSE(s->CheckGrid(ws));  // upper bound 2 + 4 = 6 < 10
 }
 
 TEST(SolverComplete, SumsAloneDoNotMakeAGridComplete) {
