@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <stdexcept>
 
+#include "manual/ManualCheck.h"
+
 namespace {
 MainWindow* instance = nullptr;
 
@@ -53,6 +55,8 @@ MainWindow::MainWindow() : QWidget(nullptr), registry_(this) {
 }
 
 MainWindow::~MainWindow() {
+    // A check of the Manual input tab still under way stops before the window goes.
+    manualCheck_.reset();
     if (instance == this) instance = nullptr;
 }
 

@@ -23,6 +23,7 @@
 #include "app/WindowPlacement.h"
 
 class Graphics;
+class ManualCheckRunner;
 class TextMeasurer;
 class QPainter;
 
@@ -143,7 +144,14 @@ public:
     void MNrb_Action(int index);
     void MNcbZeros_Action();
     bool CheckManualStep1(bool showValid);
+    // Judges complete totals away from the interface thread: the panel says
+    // "Checking puzzle" until the verdict comes back through the event loop.
     void CheckManualStep2();
+    // A check under way is void once the grid, the zeros setting or the tab
+    // changes: it stops soon and its verdict is never shown.
+    void VoidManualCheck();
+    // A worker of a check, void or not, is still running.
+    bool ManualCheckWorking() const;
     void ManualNext();
 
     // ------------------------------------------------------------ Printing (src/print)
@@ -235,6 +243,7 @@ private:
     bool opened_ = false;   // Event_Open has finished
     const TextMeasurer* measurer_ = nullptr;
     QTimer resizeSettle_;   // the platform's resize events, taken once they stop
+    std::unique_ptr<ManualCheckRunner> manualCheck_;  // created at the first check
 };
 
 // The accessor under the name the rest of the program uses.

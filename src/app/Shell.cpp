@@ -125,6 +125,7 @@ void MainWindow::Event_Resized() {
 
 void MainWindow::MainTabs_Change() {
     TabPanel& tabs = MainTabs();
+    VoidManualCheck();
 
     // Leaving the Solve tab stops the clock (also when the Solve tab is
     // entered again from "Load from file").

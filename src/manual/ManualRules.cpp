@@ -1,6 +1,7 @@
 #include "manual/ManualRules.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace ManualInput {
 
@@ -227,11 +228,30 @@ Verdict JudgeIfComplete(const Grid& g, bool zerosAllowed, const std::function<in
     if (beforeSolve) beforeSolve();
     v.judged = true;
     v.state = solve(zerosAllowed);
-    if (v.state >= 2 && Playable(solve(!zerosAllowed))) {
+    // Every filling without zeros is one with zeros too: a grid with two
+    // fillings without zeros has two with them, and one without any filling
+    // with zeros has none without. The other setting cannot help then.
+    const bool otherMayHelp = zerosAllowed ? v.state != 4 : v.state != 2;
+    if (v.state >= 2 && otherMayHelp && Playable(solve(!zerosAllowed))) {
         v.hint = zerosAllowed ? "This puzzle has a unique solution for a non 'zeros allowed' puzzle."
                               : "This puzzle has a unique solution for a 'zeros allowed' puzzle.";
     }
     return v;
+}
+
+Judgement JudgeGrid(const Grid& g, bool zerosAllowed, const std::atomic<bool>* cancel) {
+    Judgement j;
+    auto solve = [&](bool zeros) {
+        // A check that is already void need not judge the other setting.
+        if (cancel && cancel->load()) return 3;
+        auto solver = std::make_unique<Solver>();
+        solver->CancelFlag = cancel;
+        const int verdict = solver->GridSolvable(g, zeros);
+        if (zeros == zerosAllowed) j.solution = solver->ThisActualNumber;
+        return verdict;
+    };
+    j.verdict = JudgeIfComplete(g, zerosAllowed, solve);
+    return j;
 }
 
 std::array<const char*, 3> StatusLines(int state) {

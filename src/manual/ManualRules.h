@@ -4,6 +4,7 @@
 // next untyped total, the verdict and the solution text of the hand-over.
 // The handlers on the main window apply them to the program's state.
 #include <array>
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
@@ -97,10 +98,21 @@ struct Verdict {
 
 // Judges the grid when every total is typed: `solve` (given the zeros
 // setting, returning the verdict 0..4) runs under the chosen setting and,
-// when that fails, once more under the other. `beforeSolve` runs just before
-// the first run. Nothing runs on incomplete totals.
+// when that fails, once more under the other where that could make the
+// puzzle playable. `beforeSolve` runs just before the first run. Nothing runs
+// on incomplete totals.
 Verdict JudgeIfComplete(const Grid& g, bool zerosAllowed, const std::function<int(bool)>& solve,
                         const std::function<void()>& beforeSolve = {});
+
+// The tab's whole check of a grid: the verdict under the chosen zeros
+// setting, the hint, and the solution the solver found under that setting.
+// It reads nothing but its arguments, so it may run on any thread; once
+// `cancel` is set it stops soon, and what it returns then means nothing.
+struct Judgement {
+    Verdict verdict;
+    Solver::Squares<std::int32_t> solution{};
+};
+Judgement JudgeGrid(const Grid& g, bool zerosAllowed, const std::atomic<bool>* cancel = nullptr);
 
 // The status box's three lines for a state (empty lines draw nothing).
 std::array<const char*, 3> StatusLines(int state);

@@ -12,6 +12,7 @@
 #include "app/Graphics.h"
 #include "app/MainWindow.h"
 #include "create/HintsAccess.h"
+#include "manual/ManualCheck.h"
 #include "manual/ManualGrid.h"
 #include "manual/ManualLayout.h"
 #include "manual/ManualPainter.h"
@@ -43,6 +44,7 @@ ManualLayout::Size SizeOf(const QWidget* c) { return {c->width(), c->height()}; 
 // ---------------------------------------------------------------- entering the tab
 
 void MainWindow::UpdateManualInput() {
+    VoidManualCheck();
     TopOff = ManualLayout::kTopOff;
     SetTitle(ManualLayout::kTitle);
     CanvasControl* grid = Canvas("MNCanvas");
@@ -141,6 +143,7 @@ void MainWindow::MNspn_Up(int index) {
 void MainWindow::MNrb_Action(int index) { Preferences.ManualSymmetrical = index; }
 
 void MainWindow::MNcbZeros_Action() {
+    VoidManualCheck();
     Preferences.ManualZeros = CheckBox("MNcbZeros")->isChecked();
     ResizeManual();
     Canvas("MNCanvas")->Refresh();
@@ -268,24 +271,31 @@ bool MainWindow::CheckManualStep1(bool showValid) {
 }
 
 void MainWindow::CheckManualStep2() {
-    const bool zeros = Preferences.ManualZeros;
-    auto solve = [zeros](bool zerosAllowed) {
-        auto solver = std::make_unique<Solver>();
-        const int verdict = solver->GridSolvable(zerosAllowed);
-        if (zerosAllowed == zeros) g_solution = solver->ThisActualNumber;
-        return verdict;
-    };
-    auto showChecking = [this] {
+    VoidManualCheck();
+    const Grid g = ManualInput::CurrentGrid();
+    if (!ManualInput::TotalsComplete(g)) return;
+    Canvas("MNCanvas")->Refresh();
+    ManualState = ManualInput::kChecking;
+    PushButton("MNbn", kSolveKakuro)->setEnabled(false);
+    Canvas("MNCanvasLeft")->Refresh();
+    if (!manualCheck_) manualCheck_ = std::make_unique<ManualCheckRunner>(this);
+    manualCheck_->Start(g, Preferences.ManualZeros, [this](const ManualInput::Judgement& j) {
+        ManualState = j.verdict.state;
+        g_solution = j.solution;
+        PushButton("MNbn", kSolveKakuro)->setEnabled(ManualInput::Playable(ManualState));
+        Canvas("MNCanvasLeft")->Refresh();
         Canvas("MNCanvas")->Refresh();
-        ManualState = ManualInput::kChecking;
-        // Painted now: the solver holds the interface thread until it ends.
-        Canvas("MNCanvasLeft")->repaint();
-    };
-    const ManualInput::Verdict v = ManualInput::JudgeIfComplete(ManualInput::CurrentGrid(), zeros, solve, showChecking);
-    if (v.judged) ManualState = v.state;
-    PushButton("MNbn", kSolveKakuro)->setEnabled(ManualInput::Playable(ManualState));
-    if (!v.hint.empty()) Preferences.MsgResult = Preferences.OKCancelMessage(v.hint, "", false);
+        if (!j.verdict.hint.empty()) Preferences.MsgResult = Preferences.OKCancelMessage(j.verdict.hint, "", false);
+    });
 }
+
+void MainWindow::VoidManualCheck() {
+    if (manualCheck_) manualCheck_->Void();
+    // The grid it was judging is gone: until the next check it is unjudged.
+    if (ManualState == ManualInput::kChecking) ManualState = ManualInput::kIncomplete;
+}
+
+bool MainWindow::ManualCheckWorking() const { return manualCheck_ && manualCheck_->Working(); }
 
 // ---------------------------------------------------------------- editing
 
@@ -305,6 +315,7 @@ bool MainWindow::MNCanvas_MouseDown(int x, int y) {
     }
     Selection selected;
     if (!ManualInput::SelectClickedTotal(g, *hit, selected)) return false;
+    VoidManualCheck();
     ManualInput::StoreGrid(g);
     ManualSelAcross = selected.across;
     ManualSelCol = selected.col;
@@ -333,6 +344,7 @@ bool MainWindow::MNCanvas_KeyDown(const std::string& key) {
     std::int8_t& total = ManualSelAcross ? Puzzle.ManualAcross[r][c] : Puzzle.ManualDown[r][c];
     const int runLength = ManualSelAcross ? Puzzle.ManualSeqAcross[r][c] : Puzzle.ManualSeqDown[r][c];
     const ManualInput::Typed typed = ManualInput::TypeDigit(total, *digit, runLength, Preferences.ManualZeros);
+    VoidManualCheck();
     total = static_cast<std::int8_t>(typed.total);
     // Any verdict belonged to the totals before this digit.
     ManualState = ManualInput::kIncomplete;

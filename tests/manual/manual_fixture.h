@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTest>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "app/MainWindow.h"
 #include "help/HintsWindow.h"
 #include "manual/ManualGrid.h"
+#include "manual/ManualRules.h"
 #include "model/KakuroTables.h"
 #include "model/Preferences.h"
 #include "model/Puzzle.h"
@@ -158,6 +160,7 @@ public:
         QMouseEvent ev(QEvent::MouseButtonPress, p, GridCanvas()->mapToGlobal(p), Qt::LeftButton,
                        Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(GridCanvas(), &ev);
+        AwaitVerdict();
     }
     // The across half and the down half of a black square.
     void ClickAcross(int row, int col) { Click(row, col, Square() - 4, 3); }
@@ -167,6 +170,7 @@ public:
     bool Key(Qt::Key key, const QString& text) {
         QKeyEvent ev(QEvent::KeyPress, key, Qt::NoModifier, text);
         QApplication::sendEvent(GridCanvas(), &ev);
+        AwaitVerdict();
         return ev.isAccepted();
     }
     void Type(const std::string& digits) {
@@ -174,7 +178,18 @@ public:
     }
     void Tab() { Key(Qt::Key_Tab, QStringLiteral("\t")); }
 
-    void Press(int button) { w().PushButton("MNbn", button)->click(); }
+    void Press(int button) {
+        w().PushButton("MNbn", button)->click();
+        AwaitVerdict();
+    }
+
+    // The solver judges complete totals away from the interface thread; a
+    // user who has acted waits for its verdict before looking, as the
+    // helpers above do.
+    void AwaitVerdict() {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return w().ManualState != ManualInput::kChecking; }, 20000))
+            << "no verdict came";
+    }
     bool Shown(QWidget* c) { return c->isVisibleTo(&w()); }
 
     MainWindow* w_ = nullptr;

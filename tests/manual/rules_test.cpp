@@ -376,13 +376,16 @@ TEST(Verdict, OppositeZerosSettingTriedOnFailure) {
     const Case cases[] = {
         {false, 0, 1, {false}, ""},
         {false, 1, 0, {false}, ""},
-        {false, 2, 0, {false, true}, toZeros},
+        // Two fillings without zeros are two with zeros too: not tried.
+        {false, 2, 0, {false}, ""},
         {false, 3, 1, {false, true}, toZeros},  // the trial limit is a failure too
         {false, 4, 2, {false, true}, ""},
         {false, 4, 3, {false, true}, ""},
         {true, 0, 4, {true}, ""},
         {true, 2, 1, {true, false}, toNoZeros},
-        {true, 4, 0, {true, false}, toNoZeros},
+        // No filling with zeros is none without them: not tried.
+        {true, 4, 0, {true}, ""},
+        {true, 3, 0, {true, false}, toNoZeros},
         {true, 3, 3, {true, false}, ""},
     };
     const Grid g = PuzzleGrid(kLogicSolution, 8, 8);

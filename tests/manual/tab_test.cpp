@@ -382,6 +382,56 @@ TEST_F(ManualTab, VerdictsOfTheProgramsSolver) {
     }
 }
 
+// The solver works away from the interface thread: the handler that asks for
+// a verdict returns at once with "Checking puzzle", and the verdict follows
+// through the event loop.
+TEST_F(ManualTab, TheVerdictFollowsThroughTheEventLoop) {
+    Install(PuzzleGrid(kZerosSolution, 8, 8));
+    Preferences.ManualZeros = false;
+    Enter();
+    w().PushButton("MNbn", 0)->click();  // "Go to Step 2", every total typed
+    EXPECT_EQ(w().ManualState, ManualInput::kChecking);
+    EXPECT_FALSE(SolveEnabled());
+    EXPECT_TRUE(user_.messages.empty());
+    AwaitVerdict();
+    EXPECT_EQ(w().ManualState, 4);
+    EXPECT_EQ(user_.messages, std::vector<std::string>{"This puzzle has a unique solution for a 'zeros allowed' puzzle."});
+}
+
+// A change of the grid or of the tab while the solver works makes its check
+// void: neither its verdict nor its hint is ever shown.
+TEST_F(ManualTab, AChangeDuringACheckVoidsIt) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool stepTwo;
+    };
+    const Case cases[] = {
+        {"a total clicked", [this] { ClickAcross(1, 0); }, true},
+        {"a digit typed", [this] { Type("1"); }, true},
+        {"Go to Step 1", [this] { Press(4); }, false},
+        {"another tab", [this] { w().MainTabs().SetValue(1); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        user_.messages.clear();
+        // The zeros puzzle judged without zeros: a verdict and a hint to withhold.
+        Install(PuzzleGrid(kZerosSolution, 8, 8));
+        Preferences.ManualZeros = false;
+        Enter();
+        w().PushButton("MNbn", 0)->click();
+        ASSERT_EQ(w().ManualState, ManualInput::kChecking);
+        c.change();
+        EXPECT_EQ(w().ManualState, ManualInput::kIncomplete);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !w().ManualCheckWorking(); }, 20000));
+        QApplication::processEvents();
+        EXPECT_EQ(w().ManualState, ManualInput::kIncomplete) << "the void check's verdict came through";
+        EXPECT_EQ(w().ManualStep1, !c.stepTwo);
+        EXPECT_FALSE(SolveEnabled());
+        EXPECT_TRUE(user_.messages.empty());
+    }
+}
+
 // A user types the totals and works the tab's controls with the mouse: no
 // control may keep the keys from the grid. Each case starts with the grid
 // holding the focus, in the step whose controls it clicks.

@@ -1,0 +1,56 @@
+#include "manual/ManualCheck.h"
+
+#include <algorithm>
+#include <utility>
+
+ManualCheckRunner::ManualCheckRunner(QObject* receiver) : receiver_(receiver) {}
+
+ManualCheckRunner::~ManualCheckRunner() {
+    for (const auto& job : jobs_) job->cancel = true;
+    for (const auto& job : jobs_) job->worker.join();
+}
+
+void ManualCheckRunner::Void() {
+    if (current_) current_->cancel = true;
+    current_ = nullptr;
+    ++generation_;
+    running_ = false;
+}
+
+bool ManualCheckRunner::Working() const {
+    return std::any_of(jobs_.begin(), jobs_.end(), [](const std::unique_ptr<Job>& job) { return !job->finished; });
+}
+
+void ManualCheckRunner::JoinFinished() {
+    std::erase_if(jobs_, [](const std::unique_ptr<Job>& job) {
+        if (!job->finished) return false;
+        job->worker.join();
+        return true;
+    });
+}
+
+void ManualCheckRunner::Start(const ManualInput::Grid& g, bool zerosAllowed, Done done) {
+    Void();
+    JoinFinished();
+    auto job = std::make_unique<Job>();
+    Job* j = job.get();
+    const std::uint64_t generation = generation_;
+    // The worker touches nothing but its copy of the grid and its own job;
+    // the result is handed to the interface thread by value.
+    j->worker = std::thread([this, j, g, zerosAllowed, generation, done = std::move(done)] {
+        ManualInput::Judgement result = ManualInput::JudgeGrid(g, zerosAllowed, &j->cancel);
+        QMetaObject::invokeMethod(
+            receiver_,
+            [this, generation, done, result = std::move(result)] {
+                if (generation != generation_ || !running_) return;
+                running_ = false;
+                current_ = nullptr;
+                done(result);
+            },
+            Qt::QueuedConnection);
+        j->finished = true;
+    });
+    jobs_.push_back(std::move(job));
+    current_ = j;
+    running_ = true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The Manual input tab's check of a typed-in puzzle, away from the interface
+// thread: a grid with long open runs can take the solver a second, and the
+// window must go on answering meanwhile. Each check judges its own copy of
+// the grid on a worker of its own; the result comes back through the
+// receiver's event loop. A check made void (the grid, the zeros setting or
+// the tab changed) stops soon and its result is never delivered.
+#include <QObject>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "manual/ManualRules.h"
+
+class ManualCheckRunner {
+public:
+    using Done = std::function<void(const ManualInput::Judgement&)>;
+
+    // `receiver` lives on the interface thread and outlives the runner.
+    explicit ManualCheckRunner(QObject* receiver);
+    // Voids the check and waits for every worker, which stop soon.
+    ~ManualCheckRunner();
+    ManualCheckRunner(const ManualCheckRunner&) = delete;
+    ManualCheckRunner& operator=(const ManualCheckRunner&) = delete;
+
+    // Voids the check under way and starts judging `g`; `done` runs on the
+    // receiver's thread once the verdict is in, unless voided first.
+    void Start(const ManualInput::Grid& g, bool zerosAllowed, Done done);
+    void Void();
+    // A check has started and neither ended nor been made void.
+    bool Running() const { return running_; }
+    // Some worker, of a void check or not, has not finished yet.
+    bool Working() const;
+
+private:
+    struct Job {
+        std::atomic<bool> cancel{false};
+        std::atomic<bool> finished{false};
+        std::thread worker;
+    };
+    void JoinFinished();
+
+    QObject* receiver_;
+    std::vector<std::unique_ptr<Job>> jobs_;
+    Job* current_ = nullptr;
+    std::uint64_t generation_ = 0;  // of the one check whose result counts
+    bool running_ = false;
+};
