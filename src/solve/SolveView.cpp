@@ -95,7 +95,9 @@ void MainWindow::UpdateSolve()
     if (r.typingBoxWanted && CheckFilled() > 0) {
         EditField* box = EditFieldCtl("SKedKey");
         CheckMode = false;
-        box->setVisible(true);
+        // Over the pause screen (a window resized during a dialog or a pause)
+        // the box is placed but stays hidden, until the clock runs again.
+        box->setVisible(!PuzzlePaused);
         box->SetLimitText(r.typingBoxLimit);
         // Not marked as the click handler's own write: the text-change handler
         // stores the text back and fits the box's text size.

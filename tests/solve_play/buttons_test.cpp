@@ -328,6 +328,13 @@ TEST_F(Buttons, DialogsHideTheTypingBoxAndThePanelWithTheGrid) {
     };
     const Case cases[] = {
         {"Print", 4, [&] { SolveServices().showPrintModal = look; }},
+        {"Print, the window resized meanwhile", 4,
+         [&] {
+             SolveServices().showPrintModal = [&] {
+                 w().UpdateSolve();  // what a resize does on the Solve tab
+                 look();
+             };
+         }},
         {"Save", 5,
          [&] {
              user_.onSaveDialog = look;
