@@ -14,7 +14,6 @@ void ManualCheckRunner::Void() {
     if (current_) current_->cancel = true;
     current_ = nullptr;
     ++generation_;
-    running_ = false;
 }
 
 bool ManualCheckRunner::Working() const {
@@ -42,8 +41,7 @@ void ManualCheckRunner::Start(const ManualInput::Grid& g, bool zerosAllowed, Don
         QMetaObject::invokeMethod(
             receiver_,
             [this, generation, done, result = std::move(result)] {
-                if (generation != generation_ || !running_) return;
-                running_ = false;
+                if (generation != generation_) return;
                 current_ = nullptr;
                 done(result);
             },
@@ -52,5 +50,4 @@ void ManualCheckRunner::Start(const ManualInput::Grid& g, bool zerosAllowed, Don
     });
     jobs_.push_back(std::move(job));
     current_ = j;
-    running_ = true;
 }

@@ -30,8 +30,6 @@ public:
     // receiver's thread once the verdict is in, unless voided first.
     void Start(const ManualInput::Grid& g, bool zerosAllowed, Done done);
     void Void();
-    // A check has started and neither ended nor been made void.
-    bool Running() const { return running_; }
     // Some worker, of a void check or not, has not finished yet.
     bool Working() const;
 
@@ -45,7 +43,6 @@ private:
 
     QObject* receiver_;
     std::vector<std::unique_ptr<Job>> jobs_;
-    Job* current_ = nullptr;
+    Job* current_ = nullptr;        // the check under way, if any
     std::uint64_t generation_ = 0;  // of the one check whose result counts
-    bool running_ = false;
 };
