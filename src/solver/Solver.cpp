@@ -5,7 +5,6 @@
 
 #include "model/Preferences.h"
 #include "model/Puzzle.h"
-#include "solver/TrialSearch.h"
 
 Solver::ManualGrid Solver::ManualGrid::FromCurrentManualInput() {
     ManualGrid g;
@@ -80,7 +79,7 @@ std::int32_t Solver::SearchTrials() {
     for (const auto& [r, c] : where) runOf.push_back({runAt[0][r][WhiteBlackCol[r][c]], runAt[1][WhiteBlackRow[r][c]][c]});
 
     TrialSearch search(std::move(runs), std::move(runOf));
-    const TrialSearch::Result result = search.Count(std::move(candidates), StepBudget, CancelFlag);
+    const TrialSearch::Result result = search.Count(std::move(candidates), StepBudget, CancelFlag, RestartSteps);
     Steps = result.steps;
     Soln1Exists = result.solutions >= 1;
     Soln2Exists = result.solutions >= 2;

@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "solver/DeductionCore.h"
+#include "solver/TrialSearch.h"
 
 class Solver {
 public:
@@ -104,6 +105,7 @@ public:
     bool Soln2Exists = false;
     bool OverflowSet = false;     // the search ran out of steps
     long long StepBudget = kStepBudget;
+    long long RestartSteps = TrialSearch::kRestartSteps;
     long long Steps = 0;          // steps the last search took; 0 when none was needed
 
     // Optional cancellation: once set, the check stops between deduction

@@ -228,7 +228,7 @@ bool TrialSearch::Search(int depth) {
 }
 
 TrialSearch::Result TrialSearch::Count(std::vector<Mask> candidates, long long budget,
-                                       const std::atomic<bool>* cancel) {
+                                       const std::atomic<bool>* cancel, long long restartSteps) {
     result_ = {};
     std::fill(weight_.begin(), weight_.end(), 1);
     toss_ = kFirstToss;
@@ -243,7 +243,7 @@ TrialSearch::Result TrialSearch::Count(std::vector<Mask> candidates, long long b
     for (long long i = 1;; ++i) {
         levels_[0] = candidates;
         restart_ = false;
-        cutoff_ = result_.steps + Luby(i) * kRestartSteps;
+        cutoff_ = result_.steps + Luby(i) * restartSteps;
         if (!Search(0) || !restart_) return result_;
     }
 }

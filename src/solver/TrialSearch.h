@@ -45,9 +45,14 @@ public:
     // `runOf` gives each square's across and down run (indexes into `runs`).
     TrialSearch(std::vector<Run> runs, std::vector<std::array<int, 2>> runOf);
 
+    // Steps of the shortest try between restarts.
+    static constexpr long long kRestartSteps = 250000;
+
     // Counts the solutions that the candidates allow, up to two, within
-    // `budget` steps. `cancel` is read at every trial.
-    Result Count(std::vector<Mask> candidates, long long budget, const std::atomic<bool>* cancel);
+    // `budget` steps, restarting after `restartSteps` times the Luby series.
+    // `cancel` is read at every trial.
+    Result Count(std::vector<Mask> candidates, long long budget, const std::atomic<bool>* cancel,
+                 long long restartSteps = kRestartSteps);
 
     // Narrows every run until none changes: false when some square is left
     // without a candidate or some run cannot be filled.
@@ -79,9 +84,6 @@ private:
     std::array<std::uint32_t, 1024> reachStamp_{};
     std::array<std::uint32_t, 1024> goodStamp_{};
     std::uint32_t stamp_ = 0;
-
-    // Steps of the shortest try between restarts.
-    static constexpr long long kRestartSteps = 250000;
 
     Result result_;
     long long budget_ = 0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -65,6 +66,31 @@ TEST_F(StoreFixture, ASampleIsUniqueBeyondLogicAndWithinTheSolversReach) {
             }
         }
     }
+}
+
+// The stored puzzles are unique and need the trial search. Restarting it
+// after every few steps makes it meet the one solution again and again,
+// which must still count as one.
+TEST_F(StoreFixture, RestartsLeaveTheSampleUnique) {
+    int restarted = 0;
+    for (const auto& c : KillerCheck::StoreClasses()) {
+        for (int z = 0; z < 2; ++z) {
+            const auto texts = CorvaneData::KillerPuzzleTexts(c.sizeClass, z);
+            KillerCheck::Digits d;
+            std::string why;
+            ASSERT_TRUE(KillerCheck::ParseStrict(texts[0], c.rows, c.cols, z == 0, d, why)) << why;
+            const Solver::ManualGrid g = KillerCheck::ToManualGrid(d);
+            for (long long unit : {100, 1000}) {
+                SCOPED_TRACE(::testing::Message() << "class " << c.sizeClass << " zero index " << z
+                                                  << ", restarts after " << unit << " steps");
+                auto s = std::make_unique<Solver>();
+                s->RestartSteps = unit;
+                EXPECT_EQ(s->GridSolvable(g, z == 0), 1);
+                restarted += s->Steps > unit;
+            }
+        }
+    }
+    EXPECT_GT(restarted, 0);
 }
 
 TEST_F(StoreFixture, TheLoadersFillTheTableTheReaderReads) {

@@ -4,6 +4,7 @@
 // 4 only for none; 3 (the trial limit) proves nothing and is always allowed.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -36,8 +37,10 @@ struct PropertyTally {
 // `count` random grids of 4..maxRows rows and 4..maxCols columns (border
 // included), zeros on every other grid, mostly white, with some totals
 // spoilt so that grids without a solution come up too.
+// `setUp` may change each solver before it judges.
 inline PropertyTally CheckVerdictsOnRandomGrids(unsigned seed, int count, int maxRows, int maxCols,
-                                                long long nodeBudget) {
+                                                long long nodeBudget,
+                                                const std::function<void(Solver&)>& setUp = {}) {
     KakuroCreate::BuildFixedTables();
     std::mt19937 rng(seed);
     PropertyTally t;
@@ -68,6 +71,7 @@ inline PropertyTally CheckVerdictsOnRandomGrids(unsigned seed, int count, int ma
             continue;
         }
         auto s = std::make_unique<Solver>();
+        if (setUp) setUp(*s);
         const int v = s->GridSolvable(p.grid, zeros);
         ++t.judged;
         ++t.verdicts[v];

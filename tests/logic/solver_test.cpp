@@ -264,4 +264,14 @@ TEST(SolverProperty, VerdictsAgreeWithTheCounterOnDenseGrids) {
     ReportTally(CheckVerdictsOnRandomGrids(31, 250, 10, 14, 3000));
 }
 
+// Restarts after every few thousand steps, half way through branches: each
+// try starts from the deduced state again, and the count stays exact. (The
+// stored Killer puzzles, unique, show the first solution met again.)
+TEST(SolverProperty, RestartsChangeNoVerdict) {
+    const PropertyTally t =
+        CheckVerdictsOnRandomGrids(32, 250, 10, 14, 3000, [](Solver& s) { s.RestartSteps = 3000; });
+    ReportTally(t);
+    EXPECT_EQ(t.verdicts[3], 0) << "the restarts grow until a try ends";
+}
+
 }  // namespace
