@@ -315,7 +315,6 @@ bool MainWindow::MNCanvas_MouseDown(int x, int y) {
     }
     Selection selected;
     if (!ManualInput::SelectClickedTotal(g, *hit, selected)) return false;
-    VoidManualCheck();
     ManualInput::StoreGrid(g);
     ManualSelAcross = selected.across;
     ManualSelCol = selected.col;
