@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "RandomGrids.h"
 #include "manual/ManualGrid.h"
 #include "manual/ManualRules.h"
 
@@ -18,69 +19,18 @@ struct TypedInGrid {
 };
 
 inline bool MakeTypedInGrid(std::mt19937& rng, int rows, int cols, bool zeros, TypedInGrid& out) {
+    std::uniform_real_distribution<double> u(0, 1);
+    RandomPuzzle p;
+    if (!MakeRandomPuzzle(rng, rows, cols, zeros, 0.1 + 0.3 * u(rng), p, zeros ? 10 : 9)) return false;
+    if (ManualInput::CheckStep1(p.grid, zeros).rule != 0) return false;
     ManualInput::Grid& g = out.grid;
-    g = ManualInput::Grid{};
-    g.nRows = rows;
-    g.nCols = cols;
+    g = p.grid;
+    out.solution = p.solution;
     out.zeros = zeros;
     out.spoilt = 0;
-    std::uniform_real_distribution<double> u(0, 1);
-    const double blackShare = 0.1 + 0.3 * u(rng);
-    const int longest = zeros ? 10 : 9;
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) g.Black[r][c] = r == 0 || c == 0 || u(rng) < blackShare;
-    // Cut runs that are too long, then blacken single white squares until none is left.
-    for (int r = 1; r < rows; ++r)
-        for (int c = 1, len = 0; c < cols; ++c) {
-            len = g.Black[r][c] ? 0 : len + 1;
-            if (len > longest) g.Black[r][c] = true, len = 0;
-        }
-    for (int c = 1; c < cols; ++c)
-        for (int r = 1, len = 0; r < rows; ++r) {
-            len = g.Black[r][c] ? 0 : len + 1;
-            if (len > longest) g.Black[r][c] = true, len = 0;
-        }
-    for (bool again = true; again;) {
-        again = false;
-        for (int r = 1; r < rows; ++r)
-            for (int c = 1; c < cols; ++c) {
-                if (g.Black[r][c]) continue;
-                const bool aloneA = g.Black[r][c - 1] && (c + 1 == cols || g.Black[r][c + 1]);
-                const bool aloneD = g.Black[r - 1][c] && (r + 1 == rows || g.Black[r + 1][c]);
-                if (aloneA || aloneD) g.Black[r][c] = true, again = true;
-            }
-    }
-    if (ManualInput::CheckStep1(g, zeros).rule != 0) return false;
 
-    // A random filling: reading order, a digit not yet used in either run.
-    const int lowest = zeros ? 0 : 1;
-    Solver::Squares<int>& sol = out.solution;
-    sol = {};
-    for (int r = 1; r < rows; ++r)
-        for (int c = 1; c < cols; ++c) {
-            if (g.Black[r][c]) continue;
-            std::array<bool, 10> used{};
-            for (int k = c - 1; !g.Black[r][k]; --k) used[sol[r][k]] = true;
-            for (int k = r - 1; !g.Black[k][c]; --k) used[sol[k][c]] = true;
-            std::vector<int> free;
-            for (int d = lowest; d <= 9; ++d)
-                if (!used[d]) free.push_back(d);
-            if (free.empty()) return false;
-            sol[r][c] = free[std::uniform_int_distribution<std::size_t>(0, free.size() - 1)(rng)];
-        }
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
-            g.Across[r][c] = g.Down[r][c] = -1;
-            if (!g.Black[r][c]) continue;
-            int sum = 0, len = 0;
-            for (int k = c + 1; k < cols && !g.Black[r][k]; ++k, ++len) sum += sol[r][k];
-            if (len > 0) g.Across[r][c] = static_cast<std::int8_t>(sum);
-            sum = len = 0;
-            for (int k = r + 1; k < rows && !g.Black[k][c]; ++k, ++len) sum += sol[k][c];
-            if (len > 0) g.Down[r][c] = static_cast<std::int8_t>(sum);
-        }
-
-    // Spoil a total now and then, the way a typing mistake does.
+    // Spoil a total now and then, the way a typing mistake does; no total
+    // drops below 1, which could not be typed in.
     std::vector<std::int8_t*> totals;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
@@ -96,9 +46,6 @@ inline bool MakeTypedInGrid(std::mt19937& rng, int rows, int cols, bool zeros, T
         std::int8_t& down = *totals[rng() % totals.size()];
         if (&up != &down && up < 45 && down > 1) ++up, --down, out.spoilt = 2;
     }
-    // A total of 0 cannot be typed in.
-    for (const std::int8_t* t : totals)
-        if (*t == 0) return false;
 
     ManualInput::TidyTotals(g);
     ManualInput::NumberRuns(g);

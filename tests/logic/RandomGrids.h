@@ -10,9 +10,10 @@ struct RandomPuzzle {
     Solver::Squares<int> solution{};
 };
 
-// Rows and columns count the border. Layouts keep every run at 2..9 squares.
+// Rows and columns count the border. Layouts keep every run at 2 squares
+// up to `longestRun` (9, or 10 with zeros).
 inline bool MakeRandomPuzzle(std::mt19937& rng, int rows, int cols, bool zeros, double blackShare,
-                             RandomPuzzle& out) {
+                             RandomPuzzle& out, int longestRun = 9) {
     Solver::ManualGrid& g = out.grid;
     g = Solver::ManualGrid{};
     g.nRows = rows;
@@ -20,16 +21,16 @@ inline bool MakeRandomPuzzle(std::mt19937& rng, int rows, int cols, bool zeros, 
     std::uniform_real_distribution<double> u(0, 1);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) g.Black[r][c] = r == 0 || c == 0 || u(rng) < blackShare;
-    // Runs longer than nine squares are cut by a black square.
+    // Runs that are too long are cut by a black square.
     for (int r = 1; r < rows; ++r)
         for (int c = 1, len = 0; c < cols; ++c) {
             len = g.Black[r][c] ? 0 : len + 1;
-            if (len > 9) g.Black[r][c] = true, len = 0;
+            if (len > longestRun) g.Black[r][c] = true, len = 0;
         }
     for (int c = 1; c < cols; ++c)
         for (int r = 1, len = 0; r < rows; ++r) {
             len = g.Black[r][c] ? 0 : len + 1;
-            if (len > 9) g.Black[r][c] = true, len = 0;
+            if (len > longestRun) g.Black[r][c] = true, len = 0;
         }
     // Runs of one square become black until none is left.
     for (bool again = true; again;) {
