@@ -78,17 +78,18 @@ inline void PressCancelOnInterfaceThread(bool* pressedWhileOpen) {
 }
 
 // Runs `step` on the interface thread every few milliseconds while a modal
-// window waits, until it returns true.
-inline void WhileModal(std::function<bool()> step, int everyMs = 5) {
-    auto* timer = new QTimer();
+// window waits, until it returns true. The step captures the caller's locals,
+// so the timer must not outlive the wait: it ends when the returned handle
+// goes out of scope, even if the step never returned true.
+[[nodiscard]] inline std::unique_ptr<QTimer> WhileModal(std::function<bool()> step, int everyMs = 5) {
+    auto timer = std::make_unique<QTimer>();
     timer->setInterval(everyMs);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, step] {
-        if (step()) {
-            timer->stop();
-            timer->deleteLater();
-        }
+    QTimer* raw = timer.get();
+    QObject::connect(raw, &QTimer::timeout, raw, [raw, step] {
+        if (step()) raw->stop();
     });
     timer->start();
+    return timer;
 }
 
 // A main window opened in a fresh temporary home folder; the user cancels

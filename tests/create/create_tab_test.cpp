@@ -80,8 +80,8 @@ protected:
         Puzzle.TimeUsed = 500;
         return w;
     }
-    void PressCancelAtOnce() {
-        WhileModal([] {
+    [[nodiscard]] std::unique_ptr<QTimer> PressCancelAtOnce() {
+        return WhileModal([] {
             if (!wndCreate::IsOpen()) return false;
             wndCreate::Instance().bnCancel->click();
             return true;
@@ -239,7 +239,7 @@ TEST_F(CreateTabTest, CreateClosesAnOpenHelpWindowAndPutsTheWindowBack) {
     const int expectedHeight = w.OldHeight;
     int heightAtShow = -1;
     bool helpOpenAtShow = true;
-    WhileModal([&] {
+    const auto steps = WhileModal([&] {
         heightAtShow = w.Height();
         helpOpenAtShow = wndHints::IsOpen();
         wndCreate::Instance().bnCancel->click();
@@ -262,7 +262,7 @@ TEST_F(CreateTabTest, CreateMakesAPlayableMediumPuzzle) {
     Preferences.KeyboardMode = true;
     w.UpdateCreateNew();
     bool tabsHidden = false;
-    WhileModal([&] {
+    const auto steps = WhileModal([&] {
         tabsHidden = !w.MainTabs().isVisibleTo(&w);
         return true;
     });
@@ -319,7 +319,7 @@ TEST_F(CreateTabTest, CancelledCreateKeepsThePreviousPuzzle) {
     const auto across = Puzzle.Across;
     const int saveIdx = w.SaveIdx;
     const int selectedRow = w.SelectedRow;
-    PressCancelAtOnce();
+    const auto steps = PressCancelAtOnce();
     w.PushButton("CKbnCreate")->click();
     EXPECT_TRUE(w.CreateCanceled);
     EXPECT_EQ(Puzzle.nRows, 8);
@@ -341,7 +341,7 @@ TEST_F(CreateTabTest, CancelledCreateKeepsThePreviousPuzzle) {
 TEST_F(CreateTabTest, CancellingTheFirstPuzzleStaysOnTheCreateTab) {
     MainWindow& w = wndMain();
     ASSERT_LT(Puzzle.nRows, 7);
-    PressCancelAtOnce();
+    const auto steps = PressCancelAtOnce();
     w.PushButton("CKbnCreate")->click();
     EXPECT_TRUE(w.CreateCanceled);
     EXPECT_LT(Puzzle.nRows, 7);
@@ -439,7 +439,7 @@ TEST_F(CreateTabTest, NewPuzzleFromTheSolveTabMakesOneOfTheSameKind) {
 TEST_F(CreateTabTest, CancelledNewPuzzleKeepsTheOldOne) {
     MainWindow& w = OpenWithOldPuzzle();
     const auto across = Puzzle.Across;
-    PressCancelAtOnce();
+    const auto steps = PressCancelAtOnce();
     w.PushButton("SKbnMain", 6)->click();
     EXPECT_TRUE(w.CreateCanceled);
     EXPECT_EQ(Puzzle.Across, across);

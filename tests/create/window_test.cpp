@@ -77,7 +77,7 @@ TEST_F(CreateWindowTest, LabelsFollowTheRequest) {
         Preferences.ZerosAllowed = !c.request.zerosAllowed;  // the label follows the request
         QString caption;
         bool zerosShown = !c.request.zerosAllowed;
-        WhileModal([&] {
+        const auto steps = WhileModal([&] {
             wndCreate& w = wndCreate::Instance();
             caption = w.lblKakuro->text();
             zerosShown = w.lblZeros->isVisibleTo(&w);
@@ -100,7 +100,7 @@ TEST_F(CreateWindowTest, ProgressOfTheWorkerReachesTheBar) {
     };
     UseWork(work);
     bool seen = false;
-    WhileModal([&] {
+    const auto steps = WhileModal([&] {
         wndCreate& w = wndCreate::Instance();
         if (w.Progress->maximum() == 400 && w.Progress->value() == 250) {
             seen = w.iProgress == 250 && w.nTries == 2;
@@ -142,7 +142,7 @@ TEST_F(CreateWindowTest, CancelTwiceActsOnceAndNeverClosesAtThePress) {
     work->commit = [&] { ++commits; };
     UseWork(work);
     bool openAfterPress = false;
-    WhileModal([&] {
+    const auto steps = WhileModal([&] {
         wndCreate& w = wndCreate::Instance();
         w.bnCancel->click();
         w.bnCancel->click();
@@ -182,7 +182,7 @@ TEST_F(CreateWindowTest, EscapeAndCloseDoNotEndTheWaitWhileTheJobRuns) {
     UseWork(work);
     bool stillOpen = false;
     int ticks = 0;
-    WhileModal([&] {
+    const auto steps = WhileModal([&] {
         wndCreate& w = wndCreate::Instance();
         if (ticks++ == 0) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -208,7 +208,7 @@ TEST_F(CreateWindowTest, RepeatedActivationRunsTheJobOnce) {
         UntilCancelled(cancel);
     };
     UseWork(work);
-    WhileModal([&] {
+    const auto steps = WhileModal([&] {
         wndCreate& w = wndCreate::Instance();
         w.Event_Activate();
         w.hide();
@@ -225,7 +225,7 @@ TEST_F(CreateWindowTest, AJobAfterACancelledOneRunsNormally) {
     auto cancelled = std::make_shared<ScriptedWork>();
     cancelled->run = [](const std::atomic<bool>& cancel, CreationProgress&) { UntilCancelled(cancel); };
     UseWork(cancelled);
-    WhileModal([] {
+    const auto steps = WhileModal([] {
         wndCreate::Instance().bnCancel->click();
         return true;
     });
@@ -297,7 +297,7 @@ protected:
     }
     int RunBatch(int pages, int perPage) {
         int maximum = -1;
-        WhileModal([&] {
+        const auto steps = WhileModal([&] {
             if (!wndCreate::IsOpen()) return true;
             maximum = std::max(maximum, wndCreate::Instance().Progress->maximum());
             return false;
@@ -324,7 +324,7 @@ TEST_F(PrintBatchJob, FillsEverySlotOfTheBatchAndLeavesTheCurrentPuzzle) {
 TEST_F(PrintBatchJob, CancelledBatchCommitsNothing) {
     // Cancel once three puzzles of the batch have been accepted.
     bool pressed = false;
-    WhileModal([&] {
+    const auto steps = WhileModal([&] {
         if (!wndCreate::IsOpen() || wndCreate::Instance().Progress->value() < 3 * 400) return false;
         wndCreate::Instance().bnCancel->click();
         pressed = true;

@@ -23,7 +23,7 @@ protected:
     // Opens the dialog modally; `act` runs once it shows and must close it.
     void WithDialog(std::function<void(wndPrint&)> act) {
         bool ran = false;
-        createtest::WhileModal([&] {
+        const auto steps = createtest::WhileModal([&] {
             if (!wndPrint::IsOpen() || !wndPrint::Instance().isVisible()) return false;
             ran = true;
             act(wndPrint::Instance());

@@ -80,7 +80,7 @@ TEST_F(PrintToPdf, CurrentPuzzleFromThePrintButtonWithAndWithoutEntries) {
 
     for (bool entries : {false, true}) {
         SCOPED_TRACE(entries);
-        createtest::WhileModal([entries] {
+        const auto steps = createtest::WhileModal([entries] {
             if (!wndPrint::IsOpen() || !wndPrint::Instance().isVisible()) return false;
             wndPrint::Instance().WPcbFilled->setChecked(entries);
             wndPrint::Instance().WPbnPrint->click();

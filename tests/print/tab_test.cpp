@@ -147,7 +147,7 @@ TEST_F(PrintTabTest, CreatePrintAsksTheJobForTheSizeOfTheButtons) {
         Preferences.PrintSize = (c.button + 1) % 3;  // the buttons decide, not the stored value
         Preferences.PrintnPages = 3;
         int perPage = 0, pages = 0;
-        createtest::WhileModal([&] {
+        const auto steps = createtest::WhileModal([&] {
             if (!wndCreate::IsOpen()) return false;
             perPage = wndCreate::Instance().nPuzzlesPerPage;
             pages = wndCreate::Instance().nPages;
@@ -175,7 +175,7 @@ TEST_F(PrintTabTest, CancelledJobOrPrinterDialogPrintsNothing) {
     work->run = [](const std::atomic<bool>& cancel, CreationProgress&) { createtest::UntilCancelled(cancel); };
     UseWork(work);
     MainWindow& w = Tab();
-    createtest::WhileModal([] {
+    const auto steps = createtest::WhileModal([] {
         if (!wndCreate::IsOpen() || !wndCreate::Instance().JobRunning()) return false;
         wndCreate::Instance().bnCancel->click();
         return true;
@@ -201,7 +201,7 @@ TEST_F(PrintTabTest, ASecondPressWhileABatchIsMadeStartsNothing) {
     UseWork(work);
     MainWindow& w = Tab();
     bool pressed = false;
-    createtest::WhileModal([&] {
+    const auto steps = createtest::WhileModal([&] {
         if (!wndCreate::IsOpen() || !wndCreate::Instance().JobRunning()) return false;
         w.PrintMult();
         pressed = true;
