@@ -439,7 +439,7 @@ TEST_F(PreferencesFile, DamagedFilesGiveTheDefaults) {
     }
 }
 
-TEST_F(PreferencesFile, SettingsOutsideTheirRangesFallBackAndKeepTheRest) {
+TEST_F(PreferencesFile, SettingsFallBackOnlyOutsideTheirRanges) {
     // Stored settings away from both their defaults and the ends of their ranges.
     auto setStoredSettings = [] {
         Preferences.Difficulty = 2;
@@ -483,6 +483,27 @@ TEST_F(PreferencesFile, SettingsOutsideTheirRangesFallBackAndKeepTheRest) {
         {"symmetry 3", 29, 3, &TPreferences::ManualSymmetrical, 0},
         {"print darkness -1", 31, -1, &TPreferences::PrintColor, 0},
         {"print darkness 3", 31, 3, &TPreferences::PrintColor, 0},
+        // At each end: kept as stored.
+        {"difficulty 0", 6, 0, &TPreferences::Difficulty, 0},
+        {"difficulty 4", 6, 4, &TPreferences::Difficulty, 4},
+        {"Create size of 8 rows", 8, 8, &TPreferences::nRows, 8},
+        {"Create size of 24 rows", 8, 24, &TPreferences::nRows, 24},
+        {"Create size of 8 columns", 10, 8, &TPreferences::nCols, 8},
+        {"Create size of 24 columns", 10, 24, &TPreferences::nCols, 24},
+        {"save number 1", 17, 1, &TPreferences::SaveId, 1},
+        {"save number 32767", 17, 32767, &TPreferences::SaveId, 32767},
+        {"1 print page", 20, 1, &TPreferences::PrintnPages, 1},
+        {"5 print pages", 20, 5, &TPreferences::PrintnPages, 5},
+        {"print size 0", 22, 0, &TPreferences::PrintSize, 0},
+        {"print size 2", 22, 2, &TPreferences::PrintSize, 2},
+        {"8 manual rows", 25, 8, &TPreferences::ManualnRows, 8},
+        {"24 manual rows", 25, 24, &TPreferences::ManualnRows, 24},
+        {"8 manual columns", 27, 8, &TPreferences::ManualnCols, 8},
+        {"24 manual columns", 27, 24, &TPreferences::ManualnCols, 24},
+        {"symmetry 0", 29, 0, &TPreferences::ManualSymmetrical, 0},
+        {"symmetry 2", 29, 2, &TPreferences::ManualSymmetrical, 2},
+        {"print darkness 0", 31, 0, &TPreferences::PrintColor, 0},
+        {"print darkness 2", 31, 2, &TPreferences::PrintColor, 2},
         // Further out.
         {"difficulty 7", 6, 7, &TPreferences::Difficulty, 4},
         {"Create size of 6 rows", 8, 6, &TPreferences::nRows, 10},
