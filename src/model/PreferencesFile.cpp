@@ -78,6 +78,14 @@ void FallBackOutOfRange(TPreferences& p) {
     }
 }
 
+// A manual total as read back. A stored 0 comes back as "no run", and so does
+// a total no run can have: step 2 asks again for the total of every run start
+// that has none, so only that one total is lost, not the grid, the puzzle or
+// the settings around it.
+std::int8_t StoredManualTotal(std::int8_t stored) {
+    return stored >= 1 && stored <= 45 ? stored : std::int8_t{-1};
+}
+
 struct TManualGrid {
     TSquares<bool> Black{};
     TSquares<std::int8_t> Across{};
@@ -141,12 +149,10 @@ bool DecodeCurrentOrPrevious(std::string_view bytes, Layout layout, TPrefsImage&
             const bool black = in.ReadBoolean();
             const std::int8_t across = in.ReadInt8();
             const std::int8_t down = in.ReadInt8();
-            if (across < -1 || across > 45 || down < -1 || down > 45) return false;
             if (r >= kMaxGrid || c >= kMaxGrid) continue;
             im.Manual.Black[r][c] = black;
-            // A total stored as 0 comes back as "no run".
-            im.Manual.Across[r][c] = across == 0 ? std::int8_t{-1} : across;
-            im.Manual.Down[r][c] = down == 0 ? std::int8_t{-1} : down;
+            im.Manual.Across[r][c] = StoredManualTotal(across);
+            im.Manual.Down[r][c] = StoredManualTotal(down);
         }
     }
     if (in.Failed()) return false;

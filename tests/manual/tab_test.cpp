@@ -1,7 +1,7 @@
 // The Manual input tab on the real main window: entering it, the settings,
 // the buttons, clicks and keys on the grid, the verdict with the program's
-// own solver, the hand-over to the Solve tab, and a stored size outside the
-// offer.
+// own solver, the hand-over to the Solve tab, the largest grids across
+// restarts, and a stored size outside the offer.
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTest>
@@ -577,6 +577,59 @@ TEST_F(ManualTab, HandOverChecksTheVerdictAndTheDigitsAgain) {
 }
 
 // ---------------------------------------------------------------- stored sizes
+
+TEST_F(ManualTab, TheLargestGridsSurviveTwoStarts) {
+    for (const auto& [rows, cols] : {std::pair{24, 24}, std::pair{24, 8}, std::pair{8, 24}}) {
+        SCOPED_TRACE(std::to_string(rows) + " x " + std::to_string(cols));
+        MainWindow::DestroyInstance();
+        std::filesystem::remove(*TPreferences::PreferencesFile(kPreferencesFileName));  // a first run
+        Preferences.Init();
+        Preferences.ProgramOK = false;
+        w_ = &wndMain();
+        Enter();
+        for (int i = 8; i < rows; ++i) w().UpDown("MNspn", 0)->UpButton()->click();
+        for (int i = 8; i < cols; ++i) w().UpDown("MNspn", 1)->UpButton()->click();
+        // Colours and totals that differ from square to square, up to the far
+        // corner. No total is 0, which would read back as -1.
+        auto black = [](int r, int c) { return r == 0 || c == 0 || (r * 5 + c) % 4 == 0; };
+        auto total = [](int r, int c, int k) {
+            const int v = (r * 31 + c * 7 + k) % 46;
+            return static_cast<std::int8_t>(v == 0 ? -1 : v);
+        };
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) {
+                Puzzle.ManualBlack[r][c] = black(r, c);
+                Puzzle.ManualAcross[r][c] = total(r, c, 0);
+                Puzzle.ManualDown[r][c] = total(r, c, 17);
+            }
+        w().close();
+
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            MainWindow::DestroyInstance();
+            Preferences.Init();
+            Preferences.ProgramOK = false;
+            Puzzle.ManualBlack = {};
+            Puzzle.ManualAcross = {};
+            Puzzle.ManualDown = {};
+            w_ = &wndMain();
+            Enter();
+            ASSERT_EQ(std::tuple(Preferences.ManualnRows, Preferences.ManualnCols), std::tuple(rows, cols));
+            EXPECT_EQ(w().EditFieldCtl("Mned", 0)->Text(), ManualLayout::CountText(rows).toStdString());
+            EXPECT_EQ(w().EditFieldCtl("Mned", 1)->Text(), ManualLayout::CountText(cols).toStdString());
+            EXPECT_EQ(GridCanvas()->height(), rows * Square());
+            EXPECT_EQ(GridCanvas()->width(), cols * Square());
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < cols; ++c) {
+                    SCOPED_TRACE(std::to_string(r) + "," + std::to_string(c));
+                    ASSERT_EQ(Puzzle.ManualBlack[r][c], black(r, c));
+                    ASSERT_EQ(Puzzle.ManualAcross[r][c], total(r, c, 0));
+                    ASSERT_EQ(Puzzle.ManualDown[r][c], total(r, c, 17));
+                }
+            w().close();
+        }
+    }
+}
 
 TEST_F(ManualTab, StoredSizeOutsideTheOfferReadsAsTheDefault) {
     // Offset of ManualnRows in the settings block of the preferences file.

@@ -404,7 +404,6 @@ TEST_F(PreferencesFile, DamagedFilesGiveTheDefaults) {
     };
     const std::size_t squares = 50;
     const std::size_t flags = squares + 64 * 19;  // 8 x 8 squares without text
-    const std::size_t manual = flags + 10000;
     struct Case { const char* what; std::string bytes; } cases[] = {
         {"empty", ""},
         {"cut in the signature", good.substr(0, 4)},
@@ -422,8 +421,6 @@ TEST_F(PreferencesFile, DamagedFilesGiveTheDefaults) {
         {"25 manual columns over records for 8", set(27, {0, 25})},
         {"manual size 32767 x 32767", set(25, {0x7f, 0xff, 0x7f, 0xff})},
         {"total 60 in a square", set(squares + 19 + 2, {60})},
-        {"manual total 46", set(manual + 1, {46})},
-        {"manual total -2", set(manual + 2, {-2})},
         // Just past each bound the reader checks.
         {"puzzle difficulty 5", set(37, {0, 5})},
         {"puzzle difficulty -2", set(37, {0xff, 0xfe})},
@@ -431,7 +428,6 @@ TEST_F(PreferencesFile, DamagedFilesGiveTheDefaults) {
         {"zero index 2", set(46, {0, 2})},
         {"zero index -1", set(46, {0xff, 0xff})},
         {"total 46 in a square", set(squares + 19 + 2, {46})},
-        {"manual total -2 across", set(manual + 1, {-2})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -443,7 +439,7 @@ TEST_F(PreferencesFile, DamagedFilesGiveTheDefaults) {
     }
 }
 
-TEST_F(PreferencesFile, SettingsOutsideTheirRangesFallBackAndKeepTheRest) {
+TEST_F(PreferencesFile, SettingsFallBackOnlyOutsideTheirRanges) {
     // Stored settings away from both their defaults and the ends of their ranges.
     auto setStoredSettings = [] {
         Preferences.Difficulty = 2;
@@ -487,6 +483,27 @@ TEST_F(PreferencesFile, SettingsOutsideTheirRangesFallBackAndKeepTheRest) {
         {"symmetry 3", 29, 3, &TPreferences::ManualSymmetrical, 0},
         {"print darkness -1", 31, -1, &TPreferences::PrintColor, 0},
         {"print darkness 3", 31, 3, &TPreferences::PrintColor, 0},
+        // At each end: kept as stored.
+        {"difficulty 0", 6, 0, &TPreferences::Difficulty, 0},
+        {"difficulty 4", 6, 4, &TPreferences::Difficulty, 4},
+        {"Create size of 8 rows", 8, 8, &TPreferences::nRows, 8},
+        {"Create size of 24 rows", 8, 24, &TPreferences::nRows, 24},
+        {"Create size of 8 columns", 10, 8, &TPreferences::nCols, 8},
+        {"Create size of 24 columns", 10, 24, &TPreferences::nCols, 24},
+        {"save number 1", 17, 1, &TPreferences::SaveId, 1},
+        {"save number 32767", 17, 32767, &TPreferences::SaveId, 32767},
+        {"1 print page", 20, 1, &TPreferences::PrintnPages, 1},
+        {"5 print pages", 20, 5, &TPreferences::PrintnPages, 5},
+        {"print size 0", 22, 0, &TPreferences::PrintSize, 0},
+        {"print size 2", 22, 2, &TPreferences::PrintSize, 2},
+        {"8 manual rows", 25, 8, &TPreferences::ManualnRows, 8},
+        {"24 manual rows", 25, 24, &TPreferences::ManualnRows, 24},
+        {"8 manual columns", 27, 8, &TPreferences::ManualnCols, 8},
+        {"24 manual columns", 27, 24, &TPreferences::ManualnCols, 24},
+        {"symmetry 0", 29, 0, &TPreferences::ManualSymmetrical, 0},
+        {"symmetry 2", 29, 2, &TPreferences::ManualSymmetrical, 2},
+        {"print darkness 0", 31, 0, &TPreferences::PrintColor, 0},
+        {"print darkness 2", 31, 2, &TPreferences::PrintColor, 2},
         // Further out.
         {"difficulty 7", 6, 7, &TPreferences::Difficulty, 4},
         {"Create size of 6 rows", 8, 6, &TPreferences::nRows, 10},
@@ -533,6 +550,59 @@ TEST_F(PreferencesFile, SettingsOutsideTheirRangesFallBackAndKeepTheRest) {
                 ASSERT_EQ(Puzzle.ManualBlack[row][col], stored ? PatternBlack(row, col) : row == 0 || col == 0);
                 ASSERT_EQ(Puzzle.ManualAcross[row][col], stored ? PatternAcross(row, col) : -1);
                 ASSERT_EQ(Puzzle.ManualDown[row][col], stored ? PatternDown(row, col) : -1);
+            }
+        }
+    }
+}
+
+TEST_F(PreferencesFile, AManualTotalOutOfRangeLosesOnlyThatTotal) {
+    // Square (3, 5) of the 12 x 10 manual grid, whose totals are both typed.
+    constexpr int kRow = 3, kCol = 5;
+    struct Case {
+        const char* what;
+        bool across;
+        int stored;
+    } cases[] = {
+        {"across 46", true, 46},     {"down 46", false, 46},     {"across -2", true, -2},
+        {"down -2", false, -2},      {"across 127", true, 127},  {"down 127", false, 127},
+        {"across -128", true, -128}, {"down -128", false, -128},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Preferences = TPreferences{};
+        Puzzle = TPuzzle{};
+        StartUp();
+        MakeNonDefaultState();  // an unfinished puzzle with entries, a save number, used flags
+        ASSERT_GT(Puzzle.ManualAcross[kRow][kCol], 0);
+        ASSERT_GT(Puzzle.ManualDown[kRow][kCol], 0);
+        const std::string settings = SettingsText();
+        const std::string puzzle = PuzzleText();
+        const auto used = Preferences.PuzzleUsed;
+        const auto manualBlack = Puzzle.ManualBlack;
+        auto manualAcross = Puzzle.ManualAcross;
+        auto manualDown = Puzzle.ManualDown;
+        ASSERT_TRUE(Preferences.WritePreferences());
+
+        std::string bytes = ReadBytes(PrefsPath());
+        const std::size_t record = bytes.size() - 12 * 10 * 3 + (kRow * 10 + kCol) * 3;
+        bytes[record + (c.across ? 1 : 2)] = static_cast<char>(c.stored);
+        WriteBytes(PrefsPath(), bytes);
+        (c.across ? manualAcross : manualDown)[kRow][kCol] = -1;
+
+        Puzzle = TPuzzle{};
+        Preferences = TPreferences{};
+        StartUp();
+        EXPECT_EQ(SettingsText(), settings);
+        EXPECT_EQ(PuzzleText(), puzzle);
+        EXPECT_EQ(Preferences.PuzzleUsed, used);
+        for (int r = 0; r < 12; ++r) {
+            for (int col = 0; col < 10; ++col) {
+                SCOPED_TRACE(std::to_string(r) + "," + std::to_string(col));
+                ASSERT_EQ(Puzzle.ManualBlack[r][col], manualBlack[r][col]);
+                // A stored 0 reads as "no run" as well.
+                auto read = [](std::int8_t v) { return v == 0 ? std::int8_t{-1} : v; };
+                ASSERT_EQ(Puzzle.ManualAcross[r][col], read(manualAcross[r][col]));
+                ASSERT_EQ(Puzzle.ManualDown[r][col], read(manualDown[r][col]));
             }
         }
     }
