@@ -192,7 +192,8 @@ public:
     bool CheckMode = false;
     std::array<int, 11> NumFont{};      // 0..10
     std::array<int, 11> EdHeight{};     // 0..10
-    bool PuzzlePaused = false;
+    bool PuzzlePaused = false;  // the clock is held: by "Pause" or for a dialog
+    bool PausedByPlayer = false;  // "Pause" until "Resume": the pause screen shows
     int OldHeight = 0;
     int OldTop = 0;
     int OldTab = -1;

@@ -200,6 +200,7 @@ void MainWindow::SKbnMain_Action(int index) {
 
         case 8:  // Pause
             TimerPause();
+            PausedByPlayer = true;
             PushButton("SKbnMain", 9)->setVisible(true);
             StaticText("SKPaused")->setVisible(true);
             SetPlayControlsVisible(*this, false);
@@ -207,6 +208,7 @@ void MainWindow::SKbnMain_Action(int index) {
             break;
 
         case 9: {  // Resume
+            PausedByPlayer = false;
             PushButton("SKbnMain", 9)->setVisible(false);
             StaticText("SKPaused")->setVisible(false);
             SetPlayControlsVisible(*this, true);

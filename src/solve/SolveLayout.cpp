@@ -94,10 +94,12 @@ Result Compute(const Input& in, const TextMeasurer& m)
     r.pausedTextSize = bigFont;
 
     r.buttonVisible.fill(true);
-    r.buttonVisible[8] = in.useTimer;
-    r.timerVisible = in.useTimer;
-    r.buttonVisible[9] = in.puzzlePaused;
-    r.pausedVisible = in.puzzlePaused;
+    // The pause screen hides the clock with the rest of the puzzle; the
+    // layout must not bring it back under "Resume".
+    r.buttonVisible[8] = in.useTimer && !in.pausedByPlayer;
+    r.timerVisible = r.buttonVisible[8];
+    r.buttonVisible[9] = in.pausedByPlayer;
+    r.pausedVisible = in.pausedByPlayer;
 
     const int B = Width(m, QStringLiteral("New puzzlexx"), mainFont);
     r.buttonWidth = B;

@@ -37,7 +37,9 @@ struct Input {
     int difficulty = 0;     // 0 .. 4, -1 entered by hand
     int zeroIdx = 1;        // 0 = zeros allowed
     bool useTimer = false;
-    bool puzzlePaused = false;
+    // "Pause" is on: "Puzzle paused" and "Resume" stand in place of the tab.
+    // A dialog holding the clock pauses the puzzle too, but shows none of that.
+    bool pausedByPlayer = false;
     bool keyboardMode = false;
     int selectedRow = -1;
     int selectedCol = -1;

@@ -37,7 +37,7 @@ void MainWindow::UpdateSolve()
     in.difficulty = Puzzle.Difficulty;
     in.zeroIdx = Puzzle.ZeroIdx;
     in.useTimer = Puzzle.UseTimer;
-    in.puzzlePaused = PuzzlePaused;
+    in.pausedByPlayer = PausedByPlayer;
     in.keyboardMode = Preferences.KeyboardMode;
     in.selectedRow = SelectedRow;
     in.selectedCol = SelectedCol;

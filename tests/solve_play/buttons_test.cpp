@@ -63,6 +63,14 @@ protected:
         w().IncSave();
     }
     void Press(int index) { w().SKbnMain_Action(index); }
+    // A new window height, taken as a drag's would be; the window is already
+    // as narrow as it goes.
+    void ResizeWindow() {
+        const int before = w().Canvas("SKCanvas")->height();
+        w().SetHeight(w().Height() > 550 ? w().Height() - 40 : w().Height() + 40);
+        QApplication::processEvents();
+        EXPECT_NE(w().Canvas("SKCanvas")->height(), before) << "the window was not laid out again";
+    }
     ClockTimer& Timer() { return w().PuzzleTimer(); }
     bool Hidden(const char* name, int index = kNoIndex) { return w().Control(name, index)->isHidden(); }
     ScriptedJob job_;
@@ -267,28 +275,53 @@ TEST_F(Buttons, HelpOpensThePageOfTheEntryMode) {
     EXPECT_EQ(wndHints::Instance().HintsTab().Value(), 0);
 }
 
+// The pause screen is "Puzzle paused" and "Resume" alone, and a window resized
+// while paused or after the resume lays the tab out without changing that.
 TEST_F(Buttons, PauseHidesThePuzzleAndResumeBringsItBack) {
+    auto expectPaused = [this] {
+        EXPECT_TRUE(w().PuzzlePaused);
+        EXPECT_EQ(Timer().Mode(), 0);
+        EXPECT_FALSE(Hidden("SKbnMain", 9));
+        EXPECT_FALSE(Hidden("SKPaused"));
+        for (int i = 0; i <= 8; ++i) EXPECT_TRUE(Hidden("SKbnMain", i)) << i;
+        for (const char* name : {"SKCanvas", "SKCanvasLeft", "SKedTimer", "SKedKey"})
+            EXPECT_TRUE(Hidden(name)) << name;
+        EXPECT_TRUE(Hidden("SKrbKeyMouse", 0));
+        EXPECT_TRUE(Hidden("SKrbKeyMouse", 1));
+    };
+    auto expectPlaying = [this] {
+        EXPECT_FALSE(w().PuzzlePaused);
+        EXPECT_EQ(Timer().Mode(), 2);
+        EXPECT_TRUE(Hidden("SKbnMain", 9));
+        EXPECT_TRUE(Hidden("SKPaused"));
+        for (int i = 0; i <= 8; ++i) EXPECT_FALSE(Hidden("SKbnMain", i)) << i;
+        for (const char* name : {"SKCanvas", "SKCanvasLeft", "SKedTimer"}) EXPECT_FALSE(Hidden(name)) << name;
+        EXPECT_EQ(std::tuple(w().SelectedRow, w().SelectedCol), std::tuple(4, 5));
+        EXPECT_TRUE(BoxShown());
+    };
     UsePuzzle(/*keyboard=*/true);
     Click(4, 5, 20, 3);
     Press(8);
-    EXPECT_TRUE(w().PuzzlePaused);
-    EXPECT_EQ(Timer().Mode(), 0);
-    EXPECT_FALSE(Hidden("SKbnMain", 9));
-    EXPECT_FALSE(Hidden("SKPaused"));
-    for (int i = 0; i <= 8; ++i) EXPECT_TRUE(Hidden("SKbnMain", i)) << i;
-    for (const char* name : {"SKCanvas", "SKCanvasLeft", "SKedTimer", "SKedKey"}) EXPECT_TRUE(Hidden(name)) << name;
-    EXPECT_TRUE(Hidden("SKrbKeyMouse", 0));
-    EXPECT_TRUE(Hidden("SKrbKeyMouse", 1));
+    {
+        SCOPED_TRACE("paused");
+        expectPaused();
+    }
+    ResizeWindow();
+    {
+        SCOPED_TRACE("paused, then resized");
+        expectPaused();
+    }
 
     Press(9);
-    EXPECT_FALSE(w().PuzzlePaused);
-    EXPECT_EQ(Timer().Mode(), 2);
-    EXPECT_TRUE(Hidden("SKbnMain", 9));
-    EXPECT_TRUE(Hidden("SKPaused"));
-    for (int i = 0; i <= 8; ++i) EXPECT_FALSE(Hidden("SKbnMain", i)) << i;
-    for (const char* name : {"SKCanvas", "SKCanvasLeft", "SKedTimer"}) EXPECT_FALSE(Hidden(name)) << name;
-    EXPECT_EQ(std::tuple(w().SelectedRow, w().SelectedCol), std::tuple(4, 5));
-    EXPECT_TRUE(BoxShown());
+    {
+        SCOPED_TRACE("resumed");
+        expectPlaying();
+    }
+    ResizeWindow();
+    {
+        SCOPED_TRACE("resumed, then resized");
+        expectPlaying();
+    }
 }
 
 TEST_F(Buttons, ResumeWithNoSquareSelectedSelectsNothing) {
@@ -300,19 +333,25 @@ TEST_F(Buttons, ResumeWithNoSquareSelectedSelectsNothing) {
     EXPECT_FALSE(BoxShown());
 }
 
-// While a dialog holds the clock the grid shows its pause screen; the typing
-// box (a child of the grid) and the combination panel must not show the
-// selected run over it, and both are back once the dialog is over.
+// While a dialog holds the clock the grid shows its pause screen and nothing
+// else of a pause: the typing box (a child of the grid) and the combination
+// panel must not show the selected run over it, and the paused label and
+// "Resume", which belong to "Pause", stay away also when the window is resized
+// meanwhile. Once the dialog is over the tab is as it was before it.
 TEST_F(Buttons, DialogsHideTheTypingBoxAndThePanelWithTheGrid) {
     struct Seen {
         bool paused = false;
         bool panelShown = false;
+        bool pauseControlsShown = false;  // the paused label or "Resume"
         int boxPixels = -1;  // of the typing box's colour, on the grid as drawn
     };
     Seen seen;
+    bool resizeMeanwhile = false;
     auto look = [&] {
+        if (resizeMeanwhile) ResizeWindow();
         seen.paused = w().PuzzlePaused;
         seen.panelShown = !Hidden("SKCanvasLeft");
+        seen.pauseControlsShown = !Hidden("SKPaused") || !Hidden("SKbnMain", 9);
         const QImage grid = w().Canvas("SKCanvas")->grab().toImage();
         const QRgb yellow = Box()->BackColor().rgb();
         seen.boxPixels = 0;
@@ -325,34 +364,51 @@ TEST_F(Buttons, DialogsHideTheTypingBoxAndThePanelWithTheGrid) {
         std::function<void()> arrange;
         bool clock = true;
         std::pair<int, int> selectedAfter = {1, 1};  // the square under the box
+        bool resized = false;                        // the window, while the dialog is up
+        bool checkedFirst = false;  // "Check" before: no square selected, no typing box
+    };
+    const auto printing = [&] { SolveServices().showPrintModal = look; };
+    const auto saving = [&] {
+        user_.onSaveDialog = look;
+        user_.saveAnswers.push_back((home_ / "kept.dat").string());
+    };
+    const auto declining = [&] {
+        user_.onMessage = look;
+        user_.messageAnswers.push_back(false);
     };
     const Case cases[] = {
-        {"Print", 4, [&] { SolveServices().showPrintModal = look; }},
-        {"Print, the window resized meanwhile", 4,
-         [&] {
-             SolveServices().showPrintModal = [&] {
-                 w().UpdateSolve();  // what a resize does on the Solve tab
-                 look();
-             };
-         }},
-        {"Save", 5,
-         [&] {
-             user_.onSaveDialog = look;
-             user_.saveAnswers.push_back((home_ / "kept.dat").string());
-         }},
-        {"Save, cancelled", 5, [&] { user_.onSaveDialog = look; }},
-        {"New puzzle, answered with Cancel", 6,
-         [&] {
-             user_.onMessage = look;
-             user_.messageAnswers.push_back(false);
-         }},
-        {"New puzzle, job cancelled", 6,
-         [&] {
-             user_.onMessage = look;
-             job_.cancel = true;
-         }},
-        {"New puzzle, made: the box on its first square", 6, [&] { user_.onMessage = look; }, true, {1, 2}},
-        {"Save without the clock: no pause screen, nothing hidden", 5, [&] { user_.onSaveDialog = look; }, false},
+        {.name = "Print", .button = 4, .arrange = printing},
+        {.name = "Print, the window resized meanwhile", .button = 4, .arrange = printing, .resized = true},
+        {.name = "Save", .button = 5, .arrange = saving},
+        {.name = "Save, the window resized meanwhile", .button = 5, .arrange = saving, .resized = true},
+        {.name = "Save, cancelled", .button = 5, .arrange = [&] { user_.onSaveDialog = look; }},
+        {.name = "New puzzle, answered with Cancel", .button = 6, .arrange = declining},
+        {.name = "New puzzle, answered with Cancel, the window resized meanwhile",
+         .button = 6,
+         .arrange = declining,
+         .resized = true},
+        {.name = "New puzzle, job cancelled (the window is laid out again)",
+         .button = 6,
+         .arrange =
+             [&] {
+                 user_.onMessage = look;
+                 job_.cancel = true;
+             }},
+        {.name = "New puzzle, made: the box on its first square",
+         .button = 6,
+         .arrange = [&] { user_.onMessage = look; },
+         .selectedAfter = {1, 2}},
+        {.name = "Save without the clock: no pause screen, nothing hidden",
+         .button = 5,
+         .arrange = [&] { user_.onSaveDialog = look; },
+         .clock = false},
+        {.name = "Save after Check", .button = 5, .arrange = saving, .selectedAfter = {-1, 1}, .checkedFirst = true},
+        {.name = "Print after Check, the window resized meanwhile",
+         .button = 4,
+         .arrange = printing,
+         .selectedAfter = {-1, 1},
+         .resized = true,
+         .checkedFirst = true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -364,12 +420,18 @@ TEST_F(Buttons, DialogsHideTheTypingBoxAndThePanelWithTheGrid) {
         job_.cancel = false;
         Click(1, 1, 20, 3);
         ASSERT_TRUE(BoxShown());
+        if (c.checkedFirst) {
+            Press(0);
+            ASSERT_FALSE(BoxShown());
+        }
         seen = {};
+        resizeMeanwhile = c.resized;
         c.arrange();
         Press(c.button);
 
         EXPECT_EQ(seen.paused, c.clock);
         EXPECT_EQ(seen.panelShown, !c.clock);
+        EXPECT_FALSE(seen.pauseControlsShown);
         if (c.clock) {
             EXPECT_EQ(seen.boxPixels, 0);
         } else {
@@ -377,7 +439,14 @@ TEST_F(Buttons, DialogsHideTheTypingBoxAndThePanelWithTheGrid) {
         }
         EXPECT_FALSE(w().PuzzlePaused);
         EXPECT_FALSE(Hidden("SKCanvasLeft"));
-        EXPECT_TRUE(BoxShown());
+        EXPECT_TRUE(Hidden("SKPaused"));
+        EXPECT_TRUE(Hidden("SKbnMain", 9));
+        for (int i = 0; i <= 7; ++i) EXPECT_FALSE(Hidden("SKbnMain", i)) << i;
+        if (c.clock) {
+            EXPECT_FALSE(Hidden("SKbnMain", 8));
+            EXPECT_FALSE(Hidden("SKedTimer"));
+        }
+        EXPECT_EQ(BoxShown(), !c.checkedFirst);
         EXPECT_EQ(std::pair(w().SelectedRow, w().SelectedCol), c.selectedAfter);
     }
 }

@@ -101,6 +101,7 @@ public:
         w().SelectedRow = -1;
         w().CheckMode = false;
         w().PuzzlePaused = false;
+        w().PausedByPlayer = false;
         w().InitSave();
         w().SaveIdx = -1;
         w().IncSave();

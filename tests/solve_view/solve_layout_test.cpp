@@ -210,26 +210,44 @@ TEST(SolveLayout, PauseControlsStandCentred)
 {
     FakeMeasurer m;
     auto in = Standard();
-    in.puzzlePaused = true;
+    in.pausedByPlayer = true;
     in.useTimer = true;
     const auto r = SolveLayout::Compute(in, m);
-    EXPECT_TRUE(r.pausedVisible);
-    EXPECT_TRUE(r.buttonVisible[9]);
-    EXPECT_TRUE(r.buttonVisible[8]);
-    EXPECT_TRUE(r.timerVisible);
     // "Puzzle pausedxxxxxx" at 18: 19 x 0.6 x 18 = 205.2; "Resumexx" x 2 = 172.8.
     EXPECT_EQ(r.paused, (SolveLayout::Rect{2 + (996 - 205) / 2, 2 + (696 - 20) / 2, 205, 20}));
     EXPECT_EQ(r.buttons[9].width, 172);
     EXPECT_EQ(r.buttons[9].left, 2 + (996 - 172) / 2);
     EXPECT_EQ(r.buttons[9].top, r.paused.top + 40);
+}
 
-    in.puzzlePaused = false;
-    in.useTimer = false;
-    const auto quiet = SolveLayout::Compute(in, m);
-    EXPECT_FALSE(quiet.pausedVisible);
-    EXPECT_FALSE(quiet.buttonVisible[9]);
-    EXPECT_FALSE(quiet.buttonVisible[8]);
-    EXPECT_FALSE(quiet.timerVisible);
+// The pause screen is the label and "Resume" alone: the clock field and
+// "Pause" go with the rest of the puzzle.
+TEST(SolveLayout, VisibilityFollowsThePauseAndTheClock)
+{
+    struct Case {
+        const char* name;
+        bool pausedByPlayer;
+        bool useTimer;
+        bool pauseScreen;  // the label and "Resume"
+        bool clock;        // the clock field and "Pause"
+    };
+    const Case cases[] = {
+        {"playing with the clock", false, true, false, true},
+        {"playing without the clock", false, false, false, false},
+        {"paused", true, true, true, false},
+    };
+    FakeMeasurer m;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto in = Standard();
+        in.pausedByPlayer = c.pausedByPlayer;
+        in.useTimer = c.useTimer;
+        const auto r = SolveLayout::Compute(in, m);
+        EXPECT_EQ(r.pausedVisible, c.pauseScreen);
+        EXPECT_EQ(r.buttonVisible[9], c.pauseScreen);
+        EXPECT_EQ(r.buttonVisible[8], c.clock);
+        EXPECT_EQ(r.timerVisible, c.clock);
+    }
 }
 
 TEST(SolveLayout, TypingBoxStandsOverTheSelectedSquare)
