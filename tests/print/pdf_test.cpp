@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "HangGuard.h"
 #include "PrintTestSupport.h"
 #include "SolutionPuzzle.h"
 #include "model/BinaryFile.h"
@@ -109,21 +110,27 @@ TEST_F(PrintToPdf, CurrentPuzzleFromThePrintButtonWithAndWithoutEntries) {
     EXPECT_EQ(provider_->calls, 2);
 }
 
-// Targets that cannot take the document: the print fails with the system's
+// Targets that cannot take the document: the print fails at once with the
 // cause, the program shows its one message, and nothing is left behind.
 TEST_F(PrintWindowTest, AFailedPdfWriteIsReportedAndNothingElse) {
     struct Case {
         std::filesystem::path target;
-        int cause;
+        std::string cause;
     };
+    const std::string noReader = "it is a pipe that no program is reading from";
     const Case cases[] = {
-        {home_ / "no-such-folder" / "out.pdf", ENOENT},
-        {home_, EISDIR},
-        {"/dev/full", ENOSPC},  // a device, which takes the bytes in place
+        {home_ / "no-such-folder" / "out.pdf", std::strerror(ENOENT)},
+        {home_, std::strerror(EISDIR)},
+        {"/dev/full", std::strerror(ENOSPC)},  // a device, which takes the bytes in place
+        {home_ / "pipe", noReader},
+        {home_ / "link-to-pipe", noReader},
     };
+    ASSERT_EQ(::mkfifo((home_ / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("pipe", home_ / "link-to-pipe");
     wndMain();
     UseSolutionPuzzle("x12304x56", 4, 4, 2, 1, false, 0);
     const std::vector<std::filesystem::path> before = FolderEntries(home_);
+    const HangGuard guard(60);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
         if (c.target == "/dev/full" && ::access("/dev/full", W_OK) != 0) continue;
@@ -137,11 +144,10 @@ TEST_F(PrintWindowTest, AFailedPdfWriteIsReportedAndNothingElse) {
         const PrintOutcome outcome =
             RunPrintJob(pdf, [](PrintSurface& s) { return PrintPages::DrawBatchPages(s, {}, Puzzle); });
         EXPECT_EQ(outcome.status, PrintStatus::Failed);
-        EXPECT_NE(outcome.reason.find("could not be written: " + std::string(std::strerror(c.cause))),
-                  std::string::npos)
-            << outcome.reason;
+        EXPECT_NE(outcome.reason.find("could not be written: " + c.cause), std::string::npos) << outcome.reason;
     }
     EXPECT_EQ(FolderEntries(home_), before);
+    EXPECT_TRUE(std::filesystem::is_fifo(home_ / "pipe"));
 }
 
 // A document that does not fit under the file-size limit (a full disk as far
