@@ -221,6 +221,43 @@ TEST_F(PrintWindowTest, APipeTakesTheDocumentInPlace) {
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
+// A link to an earlier, longer print: the link stays, and the file it names
+// holds the new document alone, with nothing of the old one after its end.
+TEST_F(PrintWindowTest, PrintingThroughALinkReplacesTheFileItNamesWhole) {
+    namespace fs = std::filesystem;
+    UseSolutionPuzzle("x12304x56", 4, 4, 2, 1, false, 0);
+    const fs::path store = home_ / "store";
+    const fs::path earlier = store / "earlier.pdf";
+    const fs::path link = home_ / "print.pdf";
+    fs::create_directories(store);
+    fs::create_symlink(fs::path("store") / "earlier.pdf", home_ / "relative.pdf");
+    // Relative, absolute, and a link to a link.
+    const fs::path cases[] = {fs::path("store") / "earlier.pdf", earlier, "relative.pdf"};
+
+    for (const fs::path& to : cases) {
+        SCOPED_TRACE(to);
+        std::ofstream(earlier, std::ios::binary | std::ios::trunc)
+            << "%PDF-1.4 an earlier print" << std::string(1 << 20, 'x');
+        fs::remove(link);
+        fs::create_symlink(to, link);
+        PdfPrinterProvider pdf(QString::fromStdString(link.string()));
+        const PrintOutcome outcome = RunPrintJob(pdf, [](PrintSurface& s) {
+            PrintPages::DrawCurrentPuzzlePage(s, Puzzle, 0, false);
+            return true;
+        });
+        EXPECT_EQ(outcome.status, PrintStatus::Printed) << outcome.reason;
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::read_symlink(link), to);
+        const std::string printed = ReadFileBytes(earlier).value_or("");
+        EXPECT_EQ(printed.rfind("%PDF-", 0), 0u);
+        EXPECT_EQ(printed.find("an earlier print"), std::string::npos);
+        const std::size_t tail = std::min<std::size_t>(printed.size(), 16);
+        EXPECT_TRUE(printed.ends_with("%%EOF\n"))
+            << printed.size() << " bytes, ending \"" << printed.substr(printed.size() - tail) << "\"";
+        EXPECT_EQ(FolderEntries(store), std::vector<fs::path>{earlier});
+    }
+}
+
 TEST_F(PrintWindowTest, APageThatCannotStartFailsTheJob) {
     PdfPrinterProvider pdf(QString::fromStdString((home_ / "out.pdf").string()));
     const PrintOutcome outcome = RunPrintJob(pdf, [](PrintSurface&) { return false; });
