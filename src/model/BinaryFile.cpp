@@ -1,6 +1,7 @@
 #include "model/BinaryFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -139,6 +140,30 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// WriteAll for a pipe: a reader that goes away before the end would make the
+// system end the whole program with SIGPIPE. Held back on this thread for the
+// writes, the signal leaves the write failing with EPIPE, and the one it
+// raised is taken off again before the thread's signals are restored.
+bool WriteAllToReader(int fd, std::string_view bytes) {
+    sigset_t pipeSignal;
+    sigset_t previous;
+    ::sigemptyset(&pipeSignal);
+    ::sigaddset(&pipeSignal, SIGPIPE);
+    if (::pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous) != 0) return WriteAll(fd, bytes);
+    sigset_t pending;
+    const bool pendingBefore = ::sigpending(&pending) == 0 && ::sigismember(&pending, SIGPIPE) == 1;
+    const bool ok = WriteAll(fd, bytes);
+    const int cause = errno;
+    if (!ok && cause == EPIPE && !pendingBefore) {
+        const timespec none{};
+        while (::sigtimedwait(&pipeSignal, nullptr, &none) < 0 && errno == EINTR) {
+        }
+    }
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    errno = cause;
+    return ok;
+}
+
 }  // namespace
 
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
@@ -201,12 +226,18 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
 
 bool WriteIntoExisting(const std::filesystem::path& path, std::string_view bytes) {
     // No O_CREAT and no O_TRUNC: this is for something that is already there
-    // and is no file to be replaced, such as a device or a pipe.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    // and is no file to be replaced, such as a device or a pipe. O_NONBLOCK:
+    // opening a pipe that nothing reads would otherwise wait for a reader,
+    // for ever if none comes; this way it fails at once with ENXIO.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
+    // Once a reader is there, the writes wait for it however slowly it reads,
+    // instead of failing as soon as the pipe is full.
+    const int flags = ::fcntl(fd, F_GETFL);
+    bool ok = flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
     // A pipe or a terminal has nothing to flush and says so; that is no failure.
-    const bool ok =
-        WriteAll(fd, bytes) && (::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EROFS);
+    ok = ok && WriteAllToReader(fd, bytes) &&
+         (::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EROFS);
     const int cause = errno;
     if (::close(fd) != 0) return false;
     errno = cause;

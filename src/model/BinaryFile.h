@@ -69,6 +69,8 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
 
 // Writes bytes into something that exists and is not a regular file (a
 // device, a pipe), which cannot be replaced: every write is checked and the
-// bytes flushed where that means anything. False on any failure, with errno
-// telling why.
+// bytes flushed where that means anything. It never waits for a reader to
+// come: a pipe that nothing reads fails at once (ENXIO); one whose reader
+// leaves before the end fails with EPIPE, and a slow one gets every byte.
+// False on any failure, with errno telling why.
 bool WriteIntoExisting(const std::filesystem::path& path, std::string_view bytes);

@@ -51,13 +51,17 @@ bool DrawPages(QPainter& painter, QPagedPaintDevice& device, int resolution,
 // Puts a finished document at path: a file is written beside it and moved
 // into place only when every byte is on the disk, so a failure leaves an
 // earlier file as it was; a device or pipe, which cannot be replaced, is
-// written into directly. Empty when done, else why not.
+// written into directly, never waiting for a reader to come. Empty when
+// done, else why not.
 std::string Store(const QString& path, const QByteArray& pdf) {
     const std::filesystem::path target = path.toStdString();
     const std::string_view bytes(pdf.constData(), static_cast<std::size_t>(pdf.size()));
     struct stat st {};
     const bool special = ::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
     if (special ? WriteIntoExisting(target, bytes) : ReplaceFileAtomically(target, bytes)) return {};
+    // The system's own words for this ("No such device or address") would
+    // leave the user guessing.
+    if (special && S_ISFIFO(st.st_mode) && errno == ENXIO) return "it is a pipe that no program is reading from";
     return std::strerror(errno);
 }
 

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "HangGuard.h"
 #include "PrintTestSupport.h"
 #include "SolutionPuzzle.h"
 #include "model/BinaryFile.h"
@@ -109,21 +110,27 @@ TEST_F(PrintToPdf, CurrentPuzzleFromThePrintButtonWithAndWithoutEntries) {
     EXPECT_EQ(provider_->calls, 2);
 }
 
-// Targets that cannot take the document: the print fails with the system's
+// Targets that cannot take the document: the print fails at once with the
 // cause, the program shows its one message, and nothing is left behind.
 TEST_F(PrintWindowTest, AFailedPdfWriteIsReportedAndNothingElse) {
     struct Case {
         std::filesystem::path target;
-        int cause;
+        std::string cause;
     };
+    const std::string noReader = "it is a pipe that no program is reading from";
     const Case cases[] = {
-        {home_ / "no-such-folder" / "out.pdf", ENOENT},
-        {home_, EISDIR},
-        {"/dev/full", ENOSPC},  // a device, which takes the bytes in place
+        {home_ / "no-such-folder" / "out.pdf", std::strerror(ENOENT)},
+        {home_, std::strerror(EISDIR)},
+        {"/dev/full", std::strerror(ENOSPC)},  // a device, which takes the bytes in place
+        {home_ / "pipe", noReader},
+        {home_ / "link-to-pipe", noReader},
     };
+    ASSERT_EQ(::mkfifo((home_ / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("pipe", home_ / "link-to-pipe");
     wndMain();
     UseSolutionPuzzle("x12304x56", 4, 4, 2, 1, false, 0);
     const std::vector<std::filesystem::path> before = FolderEntries(home_);
+    const HangGuard guard(60);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
         if (c.target == "/dev/full" && ::access("/dev/full", W_OK) != 0) continue;
@@ -137,11 +144,10 @@ TEST_F(PrintWindowTest, AFailedPdfWriteIsReportedAndNothingElse) {
         const PrintOutcome outcome =
             RunPrintJob(pdf, [](PrintSurface& s) { return PrintPages::DrawBatchPages(s, {}, Puzzle); });
         EXPECT_EQ(outcome.status, PrintStatus::Failed);
-        EXPECT_NE(outcome.reason.find("could not be written: " + std::string(std::strerror(c.cause))),
-                  std::string::npos)
-            << outcome.reason;
+        EXPECT_NE(outcome.reason.find("could not be written: " + c.cause), std::string::npos) << outcome.reason;
     }
     EXPECT_EQ(FolderEntries(home_), before);
+    EXPECT_TRUE(std::filesystem::is_fifo(home_ / "pipe"));
 }
 
 // A document that does not fit under the file-size limit (a full disk as far
@@ -213,6 +219,43 @@ TEST_F(PrintWindowTest, APipeTakesTheDocumentInPlace) {
     EXPECT_EQ(received.rfind("%PDF-", 0), 0u);
     EXPECT_NE(received.find("%%EOF"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+
+// A link to an earlier, longer print: the link stays, and the file it names
+// holds the new document alone, with nothing of the old one after its end.
+TEST_F(PrintWindowTest, PrintingThroughALinkReplacesTheFileItNamesWhole) {
+    namespace fs = std::filesystem;
+    UseSolutionPuzzle("x12304x56", 4, 4, 2, 1, false, 0);
+    const fs::path store = home_ / "store";
+    const fs::path earlier = store / "earlier.pdf";
+    const fs::path link = home_ / "print.pdf";
+    fs::create_directories(store);
+    fs::create_symlink(fs::path("store") / "earlier.pdf", home_ / "relative.pdf");
+    // Relative, absolute, and a link to a link.
+    const fs::path cases[] = {fs::path("store") / "earlier.pdf", earlier, "relative.pdf"};
+
+    for (const fs::path& to : cases) {
+        SCOPED_TRACE(to);
+        std::ofstream(earlier, std::ios::binary | std::ios::trunc)
+            << "%PDF-1.4 an earlier print" << std::string(1 << 20, 'x');
+        fs::remove(link);
+        fs::create_symlink(to, link);
+        PdfPrinterProvider pdf(QString::fromStdString(link.string()));
+        const PrintOutcome outcome = RunPrintJob(pdf, [](PrintSurface& s) {
+            PrintPages::DrawCurrentPuzzlePage(s, Puzzle, 0, false);
+            return true;
+        });
+        EXPECT_EQ(outcome.status, PrintStatus::Printed) << outcome.reason;
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::read_symlink(link), to);
+        const std::string printed = ReadFileBytes(earlier).value_or("");
+        EXPECT_EQ(printed.rfind("%PDF-", 0), 0u);
+        EXPECT_EQ(printed.find("an earlier print"), std::string::npos);
+        const std::size_t tail = std::min<std::size_t>(printed.size(), 16);
+        EXPECT_TRUE(printed.ends_with("%%EOF\n"))
+            << printed.size() << " bytes, ending \"" << printed.substr(printed.size() - tail) << "\"";
+        EXPECT_EQ(FolderEntries(store), std::vector<fs::path>{earlier});
+    }
 }
 
 TEST_F(PrintWindowTest, APageThatCannotStartFailsTheJob) {

@@ -2,13 +2,14 @@
 # limit) exits 1 with the cause instead of 0, and an earlier file at the path
 # keeps its bytes; under the limit the tool must fail, not be killed half-way
 # with its temporary file left behind. Without the limit the file takes the
-# whole document.
+# whole document. A named pipe that nothing reads fails the print at once.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(batch batch --size 0 --pages 1 --difficulty 0)
 
 function(expect_failure cause)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+  # The deadline turns a print that waits for ever into a failure.
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET TIMEOUT 120)
   if(NOT rc EQUAL 1)
     message(FATAL_ERROR "${ARGN}: exit ${rc}, not 1: ${err}")
   endif()
@@ -38,4 +39,18 @@ execute_process(COMMAND ${TOOL} ${batch} -o ${earlier} RESULT_VARIABLE rc ERROR_
 file(READ ${earlier} head LIMIT 5 HEX)
 if(NOT rc EQUAL 0 OR NOT head STREQUAL "255044462d")  # "%PDF-"
   message(FATAL_ERROR "the print without a limit: exit ${rc}, file begins \"${head}\": ${err}")
+endif()
+
+# The pipe is no file to be replaced: nothing is put in its place or beside it.
+set(pipe ${WORK}/pipe)
+execute_process(COMMAND mkfifo ${pipe} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "no named pipe could be made")
+endif()
+expect_failure("it is a pipe that no program is reading from" ${TOOL} ${batch} -o ${pipe})
+execute_process(COMMAND test -p ${pipe} RESULT_VARIABLE rc)
+file(GLOB left LIST_DIRECTORIES true ${WORK}/* ${WORK}/.*)
+list(SORT left)
+if(NOT rc EQUAL 0 OR NOT left STREQUAL "${earlier};${pipe}")
+  message(FATAL_ERROR "the print to a pipe without a reader changed the folder: ${left}")
 endif()

@@ -1,10 +1,27 @@
 #pragma once
-// Numbers and difficulties on a developer tool's command line.
+// Numbers, difficulties and the usage text on a developer tool's command line.
 #include <charconv>
+#include <cstring>
+#include <iostream>
 #include <string>
 #include <system_error>
 
 namespace ToolArgs {
+
+// --help or -h anywhere on the command line.
+inline bool AsksForHelp(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return true;
+    return false;
+}
+
+// The tool's usage text and its exit code: asked for with --help, on standard
+// output and 0; after a missing or malformed argument, on standard error and
+// 2, so that a script that got the command wrong stops.
+inline int ShowUsage(const char* text, bool asked) {
+    (asked ? std::cout : std::cerr) << text;
+    return asked ? 0 : 2;
+}
 
 // A decimal whole number within lo..hi, written out in full: an optional
 // minus sign and digits, nothing else ("1-0" or "12x" are no numbers).

@@ -9,8 +9,9 @@
 // killer. Symmetry defaults to what the Create tab asks for that size. Puzzle
 // i is made from seed S + i - 1 alone (S defaults to 1), Killer puzzles
 // included, so any puzzle can be made again. Numbers are read whole ("1-0" is
-// no number); a malformed argument prints the usage and exits 2, and so does a
-// request that the job refuses, after saying why.
+// no number); --help prints the usage and exits 0, a missing or malformed
+// argument prints it and exits 2, and a request that the job refuses exits 2
+// after saying why.
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -27,11 +28,13 @@
 
 namespace {
 
-int Usage() {
-    std::cerr << "usage: corvane-generate --rows R --cols C --difficulty D [--zeros] [--symmetrical 0|1]\n"
-                 "                        [--count N] [--seed S]\n";
-    return 2;
-}
+constexpr const char* kUsage =
+    "usage: corvane-generate --rows R --cols C --difficulty D [--zeros] [--symmetrical 0|1]\n"
+    "                        [--count N] [--seed S]\n"
+    "       corvane-generate --help\n"
+    "Rows and columns count the border. D is 0..4 or easy, medium, hard, advanced, killer.\n";
+
+int Usage() { return ToolArgs::ShowUsage(kUsage, false); }
 
 class NoProgress : public KakuroCreate::CreationProgressSink {
 public:
@@ -60,6 +63,7 @@ GridText::GridPuzzle FromPuzzle(const TPuzzle& p, const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (ToolArgs::AsksForHelp(argc, argv)) return ToolArgs::ShowUsage(kUsage, true);
     long long rows = -1, cols = -1, count = 1, seed = 1, symmetrical = -1;
     int difficulty = -1000;
     bool zeros = false;

@@ -6,8 +6,12 @@
 // With --exhaustive each line also gets solutions=<0|1|2|?> from the
 // exhaustive solution counter (2 meaning two or more, ? that its search budget
 // ran out first, which keeps every grid within seconds).
-// Reads the files given, or standard input when none (or "-") is given.
-// Exits 0 unless a file cannot be opened.
+//
+//   corvane-judge [--exhaustive] FILE|- ...
+//
+// Reads the files given in turn, "-" standing for standard input. --help
+// prints the usage and exits 0; no file, or an unknown option, prints it and
+// exits 2. Otherwise exits 0 unless a file cannot be opened (1).
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -17,6 +21,7 @@
 #include <vector>
 
 #include "common/GridText.h"
+#include "common/ToolArgs.h"
 #include "generator/SolutionCounter.h"
 #include "judge/ManualGridFromText.h"
 #include "model/KakuroTables.h"
@@ -24,6 +29,13 @@
 #include "solver/Solver.h"
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: corvane-judge [--exhaustive] FILE|- ...\n"
+    "       corvane-judge --help\n"
+    "Judges each grid-text puzzle in the files (\"-\": standard input) with the logic\n"
+    "solver and prints a line <name> verdict=<0..4> ms=<time> match=<yes|no|->; with\n"
+    "--exhaustive also solutions=<0|1|2|?> from the exhaustive counter.\n";
 
 // Solutions of the puzzle by exhaustive search: "0", "1", "2" (two or more)
 // or "?" (not settled within the budget).
@@ -81,13 +93,18 @@ void Judge(std::istream& in) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    KakuroCreate::BuildFixedTables();
+    if (ToolArgs::AsksForHelp(argc, argv)) return ToolArgs::ShowUsage(kUsage, true);
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) == "--exhaustive") gExhaustive = true;
-        else files.push_back(argv[i]);
+        const std::string a = argv[i];
+        if (a == "--exhaustive") gExhaustive = true;
+        else if (a == "-" || a.rfind("-", 0) != 0) files.push_back(a);
+        else return ToolArgs::ShowUsage(kUsage, false);
     }
-    if (files.empty()) files.push_back("-");
+    // Standard input only when asked for with "-": a tool waiting there in
+    // silence looks hung.
+    if (files.empty()) return ToolArgs::ShowUsage(kUsage, false);
+    KakuroCreate::BuildFixedTables();
     int rc = 0;
     for (const std::string& f : files) {
         if (f == "-") {

@@ -13,6 +13,9 @@
 //
 // Work file: DIR/results.txt, one line per finished entry:
 //   <class> <zero index> <number> <seed> <layouts> <moves> <seconds> <text>
+//
+// --help prints the usage and exits 0; an unknown argument or a missing value
+// prints it and exits 2.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -30,6 +33,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/ToolArgs.h"
 #include "generator/StoredPuzzle.h"
 #include "make-killer/KillerCheck.h"
 #include "make-killer/KillerMaker.h"
@@ -38,6 +42,14 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: make-killer [--jobs N] [--work DIR] [--out DIR] [--classes K,K,...] [--zero Z]\n"
+    "       make-killer --entry K Z N\n"
+    "       make-killer --assemble [--work DIR] [--out DIR]\n"
+    "       make-killer --help\n"
+    "Makes the store of ready-made Killer puzzles (default: the entries not made yet,\n"
+    "from killer-work into data/killer), one entry alone, or only the store files.\n";
 
 std::atomic<bool> gStop{false};
 
@@ -177,6 +189,7 @@ int MakeAll(int jobs, const fs::path& work, const fs::path& out, const std::set<
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (ToolArgs::AsksForHelp(argc, argv)) return ToolArgs::ShowUsage(kUsage, true);
     KakuroCreate::BuildFixedTables();
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -191,10 +204,7 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> std::string {
-            if (i + 1 >= args.size()) {
-                std::cerr << "make-killer: " << a << " needs a value\n";
-                std::exit(2);
-            }
+            if (i + 1 >= args.size()) std::exit(ToolArgs::ShowUsage(kUsage, false));
             return args[++i];
         };
         try {
@@ -218,8 +228,7 @@ int main(int argc, char** argv) {
                 const int n = std::stoi(value());
                 return MakeOne(k, z, n);
             } else {
-                std::cerr << "make-killer: unknown argument " << a << "\n";
-                return 2;
+                return ToolArgs::ShowUsage(kUsage, false);
             }
         } catch (const std::exception&) {
             std::cerr << "make-killer: bad number after " << a << "\n";

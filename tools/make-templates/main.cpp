@@ -7,6 +7,9 @@
 //   make-templates [--out DIR] [--jobs N]     make every class
 //   make-templates --check [--out DIR]        check the files against the rules
 //   make-templates --class easy-5 --seed S    print the template of one seed
+//
+// --help prints the usage and exits 0; an unknown argument, a missing value or
+// a class without its seed (or the other way round) prints it and exits 2.
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -19,16 +22,20 @@
 #include <vector>
 
 #include "TemplateRules.h"
+#include "common/ToolArgs.h"
 #include "model/KakuroTables.h"
 
 namespace {
 
-int Usage() {
-    std::cerr << "usage: make-templates [--out DIR] [--jobs N]\n"
-                 "       make-templates --check [--out DIR]\n"
-                 "       make-templates --class easy-N|other-N --seed S\n";
-    return 2;
-}
+constexpr const char* kUsage =
+    "usage: make-templates [--out DIR] [--jobs N]\n"
+    "       make-templates --check [--out DIR]\n"
+    "       make-templates --class easy-N|other-N --seed S\n"
+    "       make-templates --help\n"
+    "Makes the layout templates in DIR (default data/templates), checks the files\n"
+    "there against the rules, or prints the template that one seed makes.\n";
+
+int Usage() { return ToolArgs::ShowUsage(kUsage, false); }
 
 const Templates::TemplateClass* ParseClass(const std::string& s) {
     const bool easy = s.rfind("easy-", 0) == 0;
@@ -141,6 +148,7 @@ int CheckAll(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (ToolArgs::AsksForHelp(argc, argv)) return ToolArgs::ShowUsage(kUsage, true);
     std::string dir = "data/templates";
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     bool check = false;
@@ -148,7 +156,10 @@ int main(int argc, char** argv) {
     long long seed = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
+        const bool takesValue = a == "--out" || a == "--jobs" || a == "--class" || a == "--seed";
+        // An empty value would be no better: "--out" alone would write to the root folder.
+        if (takesValue && (i + 1 >= argc || argv[i + 1][0] == '\0')) return Usage();
+        auto value = [&]() -> std::string { return argv[++i]; };
         if (a == "--out") {
             dir = value();
         } else if (a == "--jobs") {
@@ -165,6 +176,7 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
+    if (cls.empty() != (seed < 0)) return Usage();
     KakuroCreate::BuildFixedTables();
     if (!cls.empty()) {
         const Templates::TemplateClass* c = ParseClass(cls);

@@ -8,8 +8,10 @@
 //   corvane-print puzzle FILE [--entries] [--darkness 0|1|2] -o OUT.pdf
 //       prints a saved puzzle file as the Solve tab's "Print" does.
 //
-// D is 0..4 or easy, medium, hard, advanced, killer. A refused request or an
-// unreadable file exits 2 with the reason; a failed print exits 1.
+// D is 0..4 or easy, medium, hard, advanced, killer. --help prints the usage
+// and exits 0; a missing or malformed argument prints it and exits 2, a
+// refused request or an unreadable file exits 2 with the reason, and a failed
+// print exits 1.
 #include <QApplication>
 #include <atomic>
 #include <csignal>
@@ -32,12 +34,14 @@
 
 namespace {
 
-int Usage() {
-    std::cerr << "usage: corvane-print batch --size 0|1|2 --pages N --difficulty D [--zeros] [--answers]\n"
-                 "                           [--darkness 0|1|2] [--seed S] -o OUT.pdf\n"
-                 "       corvane-print puzzle FILE [--entries] [--darkness 0|1|2] -o OUT.pdf\n";
-    return 2;
-}
+constexpr const char* kUsage =
+    "usage: corvane-print batch --size 0|1|2 --pages N --difficulty D [--zeros] [--answers]\n"
+    "                           [--darkness 0|1|2] [--seed S] -o OUT.pdf\n"
+    "       corvane-print puzzle FILE [--entries] [--darkness 0|1|2] -o OUT.pdf\n"
+    "       corvane-print --help\n"
+    "D is 0..4 or easy, medium, hard, advanced, killer.\n";
+
+int Usage() { return ToolArgs::ShowUsage(kUsage, false); }
 
 int Refuse(const std::string& why) {
     std::cerr << "corvane-print: " << why << "\n";
@@ -177,6 +181,7 @@ int SinglePuzzle(const Args& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (ToolArgs::AsksForHelp(argc, argv)) return ToolArgs::ShowUsage(kUsage, true);
     if (argc < 2) return Usage();
     const std::string mode = argv[1];
     Args args;
