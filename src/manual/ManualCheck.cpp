@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-ManualCheckRunner::ManualCheckRunner(QObject* receiver) : receiver_(receiver) {}
+ManualCheckRunner::ManualCheckRunner(QObject* receiver) : inbox_(std::make_unique<QObject>()) {
+    inbox_->moveToThread(receiver->thread());
+}
 
 ManualCheckRunner::~ManualCheckRunner() {
     for (const auto& job : jobs_) job->cancel = true;
@@ -39,7 +41,7 @@ void ManualCheckRunner::Start(const ManualInput::Grid& g, bool zerosAllowed, Don
     j->worker = std::thread([this, j, g, zerosAllowed, generation, done = std::move(done)] {
         ManualInput::Judgement result = ManualInput::JudgeGrid(g, zerosAllowed, &j->cancel);
         QMetaObject::invokeMethod(
-            receiver_,
+            inbox_.get(),
             [this, generation, done, result = std::move(result)] {
                 if (generation != generation_) return;
                 current_ = nullptr;

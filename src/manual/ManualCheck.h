@@ -4,7 +4,8 @@
 // window must go on answering meanwhile. Each check judges its own copy of
 // the grid on a worker of its own; the result comes back through the
 // receiver's event loop. A check made void (the grid, the zeros setting or
-// the tab changed) stops soon and its result is never delivered.
+// the tab changed) stops soon and its result is never delivered; nor is any
+// result still queued when the runner goes.
 #include <QObject>
 #include <atomic>
 #include <cstdint>
@@ -41,7 +42,10 @@ private:
     };
     void JoinFinished();
 
-    QObject* receiver_;
+    // Results are queued to this object, the runner's own, on the
+    // receiver's thread: when the runner goes, so does it, and with it every
+    // result still waiting in the event loop.
+    std::unique_ptr<QObject> inbox_;
     std::vector<std::unique_ptr<Job>> jobs_;
     Job* current_ = nullptr;        // the check under way, if any
     std::uint64_t generation_ = 0;  // of the one check whose result counts
