@@ -179,6 +179,36 @@ TEST(SolverVerdict, TenSquareRunIsSolvableOnlyWithZeros) {
     EXPECT_EQ(std::make_unique<Solver>()->GridSolvable(g, false), 4);
 }
 
+TEST(SolverVerdict, TenSquareRunsThatNeedTheTrialSearch) {
+    struct Case {
+        const char* text;
+        int verdict;
+        int solutions;
+    };
+    const Case cases[] = {
+        {Fixtures::kTenSquareRunByTrial, 1, 1},
+        {Fixtures::kTwoTenSquareRows, 2, 2},
+    };
+    for (const Case& c : cases) {
+        const GridText::GridPuzzle p = ParseGrid(c.text);
+        SCOPED_TRACE(p.name);
+        const Solver::ManualGrid g = ManualOf(p);
+        BruteForce bf(g, true);
+        ASSERT_EQ(bf.Count(2), c.solutions);
+        auto s = std::make_unique<Solver>();
+        EXPECT_EQ(s->GridSolvable(g, true), c.verdict);
+        EXPECT_GT(s->Steps, 0) << "deduction alone settled it";
+        ExpectSolves(*s, g, true);
+        if (c.solutions == 1) {
+            for (int r = 1; r < g.nRows; ++r)
+                for (int col = 1; col < g.nCols; ++col)
+                    if (!g.Black[r][col]) {
+                        EXPECT_EQ(s->ThisActualNumber[r][col], bf.First()[r][col]) << r << "," << col;
+                    }
+        }
+    }
+}
+
 TEST(SolverVerdict, EveryCallStartsAfresh) {
     auto s = std::make_unique<Solver>();
     const Solver::ManualGrid big = ManualOf(ParseGrid(Fixtures::kUniqueByTrial));
