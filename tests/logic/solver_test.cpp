@@ -112,6 +112,27 @@ TEST(SolverVerdict, OutOfStepsIsTheTrialLimitWhateverTheBudget) {
     }
 }
 
+// The budget is the whole check's, not each try's: however short the tries
+// between restarts, the search stops near the budget (the narrowing under
+// way when it runs out still finishes).
+TEST(SolverVerdict, TheStepBudgetHoldsAcrossRestarts) {
+    constexpr long long kBudget = 50000;
+    constexpr long long kSlack = kBudget / 10;
+    for (const char* text : {Fixtures::kTrialLimit, Fixtures::kSecondPassLimit}) {
+        const Solver::ManualGrid g = ManualOf(ParseGrid(text));
+        for (long long restart : {1LL, 10LL, 100LL}) {
+            SCOPED_TRACE(::testing::Message() << ParseGrid(text).name << ", restarts after " << restart);
+            auto s = std::make_unique<Solver>();
+            s->StepBudget = kBudget;
+            s->RestartSteps = restart;
+            EXPECT_EQ(s->GridSolvable(g, false), 3) << "these tries are too short to end the search";
+            EXPECT_TRUE(s->OverflowSet);
+            EXPECT_GE(s->Steps, kBudget);
+            EXPECT_LE(s->Steps, kBudget + kSlack);
+        }
+    }
+}
+
 TEST(SolverVerdict, NoSolution) {
     struct Case {
         const char* name;
