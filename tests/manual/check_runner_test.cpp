@@ -44,7 +44,7 @@ TEST(ManualCheckRunner, AResultPostedToARunnerDestroyedSinceIsDropped) {
     bool delivered = false;
     auto runner = std::make_unique<ManualCheckRunner>(&receiver);
     runner->Start(PuzzleGrid(kLogicSolution, 8, 8), false,
-                  [&delivered](const ManualInput::Judgement&) { delivered = true; });
+                  [&delivered](const Judgement&) { delivered = true; });
     ASSERT_TRUE(AwaitWorkersWithoutEvents(*runner));
     runner.reset();
     QCoreApplication::processEvents();
