@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-ManualCheckRunner::ManualCheckRunner(QObject* receiver) : receiver_(receiver) {}
+ManualCheckRunner::ManualCheckRunner(QObject* receiver, Judge judge)
+    : inbox_(std::make_unique<QObject>()), judge_(std::move(judge)) {
+    inbox_->moveToThread(receiver->thread());
+}
 
 ManualCheckRunner::~ManualCheckRunner() {
     for (const auto& job : jobs_) job->cancel = true;
@@ -34,12 +37,13 @@ void ManualCheckRunner::Start(const ManualInput::Grid& g, bool zerosAllowed, Don
     auto job = std::make_unique<Job>();
     Job* j = job.get();
     const std::uint64_t generation = generation_;
-    // The worker touches nothing but its copy of the grid and its own job;
-    // the result is handed to the interface thread by value.
-    j->worker = std::thread([this, j, g, zerosAllowed, generation, done = std::move(done)] {
-        ManualInput::Judgement result = ManualInput::JudgeGrid(g, zerosAllowed, &j->cancel);
+    // The worker touches nothing but its copies and its own job; the result
+    // is handed to the interface thread by value.
+    j->worker = std::thread([this, j, g, zerosAllowed, generation, judge = judge_, inbox = inbox_.get(),
+                             done = std::move(done)] {
+        ManualInput::Judgement result = judge(g, zerosAllowed, &j->cancel);
         QMetaObject::invokeMethod(
-            receiver_,
+            inbox,
             [this, generation, done, result = std::move(result)] {
                 if (generation != generation_) return;
                 current_ = nullptr;

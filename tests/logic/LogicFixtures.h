@@ -136,4 +136,25 @@ zeros 1
 end
 )";
 
+// Ten-square runs that deduction leaves open, so the trial search must take
+// them: one with a single filling, and two whole rows of all ten digits,
+// which may always change places.
+inline const char* kTenSquareRunByTrial = R"(puzzle ten-square-run-by-trial
+size 4 11
+zeros 1
+# 13\ 11\ 15\ 8\ # 4\ 8\ # # #
+\30 . . . . 12\7 . . 3\ 9\ 17\
+\45 . . . . . . . . . .
+# # # \7 . . \11 . . . .
+end
+)";
+inline const char* kTwoTenSquareRows = R"(puzzle two-ten-square-rows
+size 3 11
+zeros 1
+# 9\ 5\ 8\ 11\ 9\ 6\ 11\ 13\ 9\ 9\
+\45 . . . . . . . . . .
+\45 . . . . . . . . . .
+end
+)";
+
 }  // namespace Fixtures

@@ -112,6 +112,27 @@ TEST(SolverVerdict, OutOfStepsIsTheTrialLimitWhateverTheBudget) {
     }
 }
 
+// The budget is the whole check's, not each try's: however short the tries
+// between restarts, the search stops near the budget (the narrowing under
+// way when it runs out still finishes).
+TEST(SolverVerdict, TheStepBudgetHoldsAcrossRestarts) {
+    constexpr long long kBudget = 50000;
+    constexpr long long kSlack = kBudget / 10;
+    for (const char* text : {Fixtures::kTrialLimit, Fixtures::kSecondPassLimit}) {
+        const Solver::ManualGrid g = ManualOf(ParseGrid(text));
+        for (long long restart : {1LL, 10LL, 100LL}) {
+            SCOPED_TRACE(::testing::Message() << ParseGrid(text).name << ", restarts after " << restart);
+            auto s = std::make_unique<Solver>();
+            s->StepBudget = kBudget;
+            s->RestartSteps = restart;
+            EXPECT_EQ(s->GridSolvable(g, false), 3) << "these tries are too short to end the search";
+            EXPECT_TRUE(s->OverflowSet);
+            EXPECT_GE(s->Steps, kBudget);
+            EXPECT_LE(s->Steps, kBudget + kSlack);
+        }
+    }
+}
+
 TEST(SolverVerdict, NoSolution) {
     struct Case {
         const char* name;
@@ -177,6 +198,36 @@ TEST(SolverVerdict, TenSquareRunIsSolvableOnlyWithZeros) {
     EXPECT_EQ(withZeros->ThisActualNumber[1][1], 0);
     EXPECT_EQ(withZeros->ThisActualNumber[2][1], 4);
     EXPECT_EQ(std::make_unique<Solver>()->GridSolvable(g, false), 4);
+}
+
+TEST(SolverVerdict, TenSquareRunsThatNeedTheTrialSearch) {
+    struct Case {
+        const char* text;
+        int verdict;
+        int solutions;
+    };
+    const Case cases[] = {
+        {Fixtures::kTenSquareRunByTrial, 1, 1},
+        {Fixtures::kTwoTenSquareRows, 2, 2},
+    };
+    for (const Case& c : cases) {
+        const GridText::GridPuzzle p = ParseGrid(c.text);
+        SCOPED_TRACE(p.name);
+        const Solver::ManualGrid g = ManualOf(p);
+        BruteForce bf(g, true);
+        ASSERT_EQ(bf.Count(2), c.solutions);
+        auto s = std::make_unique<Solver>();
+        EXPECT_EQ(s->GridSolvable(g, true), c.verdict);
+        EXPECT_GT(s->Steps, 0) << "deduction alone settled it";
+        ExpectSolves(*s, g, true);
+        if (c.solutions == 1) {
+            for (int r = 1; r < g.nRows; ++r)
+                for (int col = 1; col < g.nCols; ++col)
+                    if (!g.Black[r][col]) {
+                        EXPECT_EQ(s->ThisActualNumber[r][col], bf.First()[r][col]) << r << "," << col;
+                    }
+        }
+    }
 }
 
 TEST(SolverVerdict, EveryCallStartsAfresh) {

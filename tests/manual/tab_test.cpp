@@ -4,6 +4,7 @@
 // restarts, and a stored size outside the offer.
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
@@ -396,6 +397,32 @@ TEST_F(ManualTab, TheVerdictFollowsThroughTheEventLoop) {
     AwaitVerdict();
     EXPECT_EQ(w().ManualState, 4);
     EXPECT_EQ(user_.messages, std::vector<std::string>{"This puzzle has a unique solution for a 'zeros allowed' puzzle."});
+}
+
+// What the window shows, not what a fresh paint would show: the panel keeps
+// "Checking puzzle" on its red ground until something repaints it.
+TEST_F(ManualTab, TheStatusPanelIsRepaintedWithTheVerdict) {
+    Install(PuzzleGrid(kLogicSolution, 8, 8));
+    Preferences.ManualZeros = false;
+    Enter();
+    w().show();
+    QApplication::processEvents();
+    CanvasControl* panel = w().Canvas("MNCanvasLeft");
+    auto redOnScreen = [&] {
+        const QImage shown = w().screen()->grabWindow(w().winId()).toImage();
+        const QRect area(panel->mapTo(&w(), QPoint(0, 0)), panel->size());
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if ((shown.pixel(x, y) & 0xFFFFFF) == ManualLayout::kCheckingRed) return true;
+        return false;
+    };
+    w().PushButton("MNbn", 0)->click();  // "Go to Step 2", every total typed
+    ASSERT_EQ(w().ManualState, ManualInput::kChecking);
+    w().repaint();  // at once, before the verdict can come through the event loop
+    ASSERT_TRUE(redOnScreen()) << "the panel never showed the check under way";
+    AwaitVerdict();
+    ASSERT_EQ(w().ManualState, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !redOnScreen(); }, 5000)) << "still showing \"Checking puzzle\"";
 }
 
 // A change of the grid or of the tab while the solver works makes its check
