@@ -278,49 +278,45 @@ TEST_F(Buttons, HelpOpensThePageOfTheEntryMode) {
 // The pause screen is "Puzzle paused" and "Resume" alone, and a window resized
 // while paused or after the resume lays the tab out without changing that.
 TEST_F(Buttons, PauseHidesThePuzzleAndResumeBringsItBack) {
-    auto expectPaused = [this] {
-        EXPECT_TRUE(w().PuzzlePaused);
-        EXPECT_EQ(Timer().Mode(), 0);
-        EXPECT_FALSE(Hidden("SKbnMain", 9));
-        EXPECT_FALSE(Hidden("SKPaused"));
-        for (int i = 0; i <= 8; ++i) EXPECT_TRUE(Hidden("SKbnMain", i)) << i;
-        for (const char* name : {"SKCanvas", "SKCanvasLeft", "SKedTimer", "SKedKey"})
-            EXPECT_TRUE(Hidden(name)) << name;
-        EXPECT_TRUE(Hidden("SKrbKeyMouse", 0));
-        EXPECT_TRUE(Hidden("SKrbKeyMouse", 1));
-    };
-    auto expectPlaying = [this] {
-        EXPECT_FALSE(w().PuzzlePaused);
-        EXPECT_EQ(Timer().Mode(), 2);
-        EXPECT_TRUE(Hidden("SKbnMain", 9));
-        EXPECT_TRUE(Hidden("SKPaused"));
-        for (int i = 0; i <= 8; ++i) EXPECT_FALSE(Hidden("SKbnMain", i)) << i;
-        for (const char* name : {"SKCanvas", "SKCanvasLeft", "SKedTimer"}) EXPECT_FALSE(Hidden(name)) << name;
-        EXPECT_EQ(std::tuple(w().SelectedRow, w().SelectedCol), std::tuple(4, 5));
-        EXPECT_TRUE(BoxShown());
+    // Paused, the pause screen stands alone; playing, the puzzle is back.
+    auto expectPauseScreen = [this](bool paused) {
+        EXPECT_EQ(w().PuzzlePaused, paused);
+        EXPECT_EQ(Timer().Mode(), paused ? 0 : 2);
+        EXPECT_EQ(Hidden("SKbnMain", 9), !paused);
+        EXPECT_EQ(Hidden("SKPaused"), !paused);
+        for (int i = 0; i <= 8; ++i) EXPECT_EQ(Hidden("SKbnMain", i), paused) << i;
+        for (const char* name : {"SKCanvas", "SKCanvasLeft", "SKedTimer"}) EXPECT_EQ(Hidden(name), paused) << name;
+        EXPECT_EQ(Hidden("SKrbKeyMouse", 0), paused);
+        EXPECT_EQ(Hidden("SKrbKeyMouse", 1), paused);
+        if (paused) {
+            EXPECT_TRUE(Hidden("SKedKey"));
+        } else {
+            EXPECT_EQ(std::tuple(w().SelectedRow, w().SelectedCol), std::tuple(4, 5));
+            EXPECT_TRUE(BoxShown());
+        }
     };
     UsePuzzle(/*keyboard=*/true);
     Click(4, 5, 20, 3);
     Press(8);
     {
         SCOPED_TRACE("paused");
-        expectPaused();
+        expectPauseScreen(true);
     }
     ResizeWindow();
     {
         SCOPED_TRACE("paused, then resized");
-        expectPaused();
+        expectPauseScreen(true);
     }
 
     Press(9);
     {
         SCOPED_TRACE("resumed");
-        expectPlaying();
+        expectPauseScreen(false);
     }
     ResizeWindow();
     {
         SCOPED_TRACE("resumed, then resized");
-        expectPlaying();
+        expectPauseScreen(false);
     }
 }
 
