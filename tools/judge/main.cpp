@@ -11,9 +11,10 @@
 //
 // Reads the files given in turn, "-" standing for standard input. --help
 // prints the usage and exits 0; no file, or an unknown option, prints it and
-// exits 2. Otherwise exits 0 unless a file cannot be opened (1).
+// exits 2. Otherwise exits 0 unless a file cannot be opened or is a folder (1).
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -111,9 +112,12 @@ int main(int argc, char** argv) {
             Judge(std::cin);
             continue;
         }
+        // A folder opens like a file here and reads as an empty one.
+        std::error_code ec;
+        const bool folder = std::filesystem::is_directory(f, ec);
         std::ifstream in(f);
-        if (!in) {
-            std::cerr << "corvane-judge: cannot open " << f << "\n";
+        if (folder || !in) {
+            std::cerr << "corvane-judge: cannot open " << f << (folder ? ": it is a folder" : "") << "\n";
             rc = 1;
             continue;
         }

@@ -14,8 +14,11 @@
 // Work file: DIR/results.txt, one line per finished entry:
 //   <class> <zero index> <number> <seed> <layouts> <moves> <seconds> <text>
 //
-// --help prints the usage and exits 0; an unknown argument or a missing value
-// prints it and exits 2.
+// N of --jobs is 1..1024, K a size class of the store, Z 0 or 1, N of --entry
+// 1..250. --help prints the usage and exits 0; an unknown argument, a missing
+// value or one out of range prints it and exits 2. A folder that cannot be
+// used or made, or a work file that cannot be written, exits 1 with the reason
+// before any entry is made.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -49,7 +52,8 @@ constexpr const char* kUsage =
     "       make-killer --assemble [--work DIR] [--out DIR]\n"
     "       make-killer --help\n"
     "Makes the store of ready-made Killer puzzles (default: the entries not made yet,\n"
-    "from killer-work into data/killer), one entry alone, or only the store files.\n";
+    "from killer-work into data/killer), one entry alone, or only the store files.\n"
+    "N of --jobs is 1..1024, K a size class of the store, Z 0 or 1, N of --entry 1..250.\n";
 
 std::atomic<bool> gStop{false};
 
@@ -71,15 +75,47 @@ std::map<Key, std::string> ReadWork(const fs::path& file) {
     return done;
 }
 
-const KillerCheck::SizeClass* FindClass(int k) {
+const KillerCheck::SizeClass* FindClass(long long k) {
     for (const auto& c : KillerCheck::StoreClasses())
         if (c.sizeClass == k) return &c;
     return nullptr;
 }
 
+// Why dir cannot become a folder: a file other than a folder in its place or
+// on its way there. Empty if it is a folder or could be made one. Asked before
+// anything is made, so that a mistyped --out does not end hours of work.
+std::string NoFolder(const fs::path& dir) {
+    for (fs::path p = dir;;) {
+        std::error_code ec;
+        const fs::file_status st = fs::status(p, ec);
+        if (st.type() != fs::file_type::not_found) {
+            if (ec) return ec.message();
+            if (fs::is_directory(st)) return "";
+            return (p == dir ? std::string("it") : "\"" + p.string() + "\"") + " is not a folder";
+        }
+        const fs::path up = p.parent_path();
+        if (up.empty() || up == p) return "";
+        p = up;
+    }
+}
+
+bool CanBeFolder(const fs::path& dir) {
+    const std::string why = NoFolder(dir);
+    if (!why.empty()) std::cerr << "make-killer: cannot use " << dir << " as a folder: " << why << "\n";
+    return why.empty();
+}
+
+bool MakeFolder(const fs::path& dir) {
+    if (!CanBeFolder(dir)) return false;
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) std::cerr << "make-killer: cannot make the folder " << dir << ": " << ec.message() << "\n";
+    return !ec;
+}
+
 int Assemble(const fs::path& work, const fs::path& out) {
+    if (!CanBeFolder(work) || !MakeFolder(out)) return 1;
     const auto done = ReadWork(work / "results.txt");
-    fs::create_directories(out);
     int complete = 0;
     for (const auto& c : KillerCheck::StoreClasses()) {
         for (int z = 0; z < 2; ++z) {
@@ -118,14 +154,10 @@ int Assemble(const fs::path& work, const fs::path& out) {
     return 0;
 }
 
-int MakeOne(int k, int z, int n) {
-    const auto* c = FindClass(k);
-    if (!c || z < 0 || z > 1 || n < 1 || n > KakuroCreate::kStoredPerClass) {
-        std::cerr << "make-killer: no such entry\n";
-        return 2;
-    }
+int MakeOne(const KillerCheck::SizeClass& c, int z, int n) {
+    const int k = c.sizeClass;
     const auto start = std::chrono::steady_clock::now();
-    const auto r = KillerMaker::MakeEntry(k, c->rows, c->cols, z, n, gStop);
+    const auto r = KillerMaker::MakeEntry(k, c.rows, c.cols, z, n, gStop);
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!r.ok) return 1;
     std::cout << k << " " << z << " " << n << " " << KillerMaker::EntrySeed(k, z, n) << " " << r.layouts << " "
@@ -134,9 +166,15 @@ int MakeOne(int k, int z, int n) {
 }
 
 int MakeAll(int jobs, const fs::path& work, const fs::path& out, const std::set<int>& classes, int onlyZero) {
-    fs::create_directories(work);
+    if (!CanBeFolder(work) || !CanBeFolder(out) || !MakeFolder(work)) return 1;
     const fs::path file = work / "results.txt";
     const auto done = ReadWork(file);
+    std::ofstream log(file, std::ios::app);
+    if (!log) {
+        std::cerr << "make-killer: cannot write " << file << "\n";
+        return 1;
+    }
+    if (!MakeFolder(out)) return 1;
     std::vector<Key> todo;
     for (const auto& c : KillerCheck::StoreClasses()) {
         if (!classes.empty() && !classes.count(c.sizeClass)) continue;
@@ -149,8 +187,8 @@ int MakeAll(int jobs, const fs::path& work, const fs::path& out, const std::set<
     std::cout << done.size() << " entries done, " << todo.size() << " to make on " << jobs << " threads\n"
               << std::flush;
 
-    std::ofstream log(file, std::ios::app);
     std::mutex mu;
+    std::atomic<bool> lost{false};
     std::atomic<size_t> next{0};
     std::atomic<int> made{0};
     const auto begin = std::chrono::steady_clock::now();
@@ -168,6 +206,12 @@ int MakeAll(int jobs, const fs::path& work, const fs::path& out, const std::set<
             log << k << " " << z << " " << n << " " << KillerMaker::EntrySeed(k, z, n) << " " << r.layouts << " "
                 << r.moves << " " << secs << " " << r.text << "\n"
                 << std::flush;
+            if (!log) {
+                // A full disk: what is made from here on would be lost.
+                lost = true;
+                gStop = true;
+                return;
+            }
             const int m = ++made;
             if (m % 50 == 0 || m == static_cast<int>(todo.size())) {
                 const double all = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
@@ -183,6 +227,10 @@ int MakeAll(int jobs, const fs::path& work, const fs::path& out, const std::set<
     const double all = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     std::cout << "made " << made << " entries in " << static_cast<int>(all) << " s wall time"
               << (gStop ? " (stopped)" : "") << "\n";
+    if (lost) {
+        std::cerr << "make-killer: cannot write " << file << "\n";
+        return 1;
+    }
     return Assemble(work, out);
 }
 
@@ -207,32 +255,47 @@ int main(int argc, char** argv) {
             if (i + 1 >= args.size()) std::exit(ToolArgs::ShowUsage(kUsage, false));
             return args[++i];
         };
-        try {
-            if (a == "--jobs") {
-                jobs = std::max(1, std::stoi(value()));
-            } else if (a == "--work") {
-                work = value();
-            } else if (a == "--out") {
-                out = value();
-            } else if (a == "--zero") {
-                onlyZero = std::stoi(value());
-            } else if (a == "--classes") {
-                std::stringstream ss(value());
-                std::string part;
-                while (std::getline(ss, part, ',')) classes.insert(std::stoi(part));
-            } else if (a == "--assemble") {
-                assembleOnly = true;
-            } else if (a == "--entry") {
-                const int k = std::stoi(value());
-                const int z = std::stoi(value());
-                const int n = std::stoi(value());
-                return MakeOne(k, z, n);
-            } else {
-                return ToolArgs::ShowUsage(kUsage, false);
+        // A value out of range would otherwise run nothing, or everything, and
+        // still exit 0.
+        auto bad = [&](const std::string& v) {
+            std::cerr << "make-killer: bad value \"" << v << "\" after " << a << "\n";
+            return ToolArgs::ShowUsage(kUsage, false);
+        };
+        long long number = 0;
+        if (a == "--jobs") {
+            const std::string v = value();
+            if (!ToolArgs::ParseInt(v, 1, 1024, number)) return bad(v);
+            jobs = static_cast<int>(number);
+        } else if (a == "--work" || a == "--out") {
+            const std::string v = value();
+            if (v.empty()) return bad(v);
+            (a == "--work" ? work : out) = v;
+        } else if (a == "--zero") {
+            const std::string v = value();
+            if (!ToolArgs::ParseInt(v, 0, 1, number)) return bad(v);
+            onlyZero = static_cast<int>(number);
+        } else if (a == "--classes") {
+            const std::string v = value();
+            std::stringstream ss(v);
+            std::string part;
+            classes.clear();
+            while (std::getline(ss, part, ',')) {
+                if (!ToolArgs::ParseInt(part, 0, 99, number) || !FindClass(number)) return bad(v);
+                classes.insert(static_cast<int>(number));
             }
-        } catch (const std::exception&) {
-            std::cerr << "make-killer: bad number after " << a << "\n";
-            return 2;
+            // No class at all would mean every class.
+            if (classes.empty()) return bad(v);
+        } else if (a == "--assemble") {
+            assembleOnly = true;
+        } else if (a == "--entry") {
+            long long k = 0, z = 0, n = 0;
+            const std::string vk = value(), vz = value(), vn = value();
+            if (!ToolArgs::ParseInt(vk, 0, 99, k) || !FindClass(k)) return bad(vk);
+            if (!ToolArgs::ParseInt(vz, 0, 1, z)) return bad(vz);
+            if (!ToolArgs::ParseInt(vn, 1, KakuroCreate::kStoredPerClass, n)) return bad(vn);
+            return MakeOne(*FindClass(k), static_cast<int>(z), static_cast<int>(n));
+        } else {
+            return ToolArgs::ShowUsage(kUsage, false);
         }
     }
     if (assembleOnly) return Assemble(work, out);

@@ -8,11 +8,11 @@
 //   make-templates --check [--out DIR]        check the files against the rules
 //   make-templates --class easy-5 --seed S    print the template of one seed
 //
-// --help prints the usage and exits 0; an unknown argument, a missing value or
-// a class without its seed (or the other way round) prints it and exits 2.
+// --jobs takes 1..1024 threads. --help prints the usage and exits 0; an
+// unknown argument, a missing or malformed value or a class without its seed
+// (or the other way round) prints it and exits 2.
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -33,7 +33,8 @@ constexpr const char* kUsage =
     "       make-templates --class easy-N|other-N --seed S\n"
     "       make-templates --help\n"
     "Makes the layout templates in DIR (default data/templates), checks the files\n"
-    "there against the rules, or prints the template that one seed makes.\n";
+    "there against the rules, or prints the template that one seed makes.\n"
+    "--jobs N: 1..1024 threads.\n";
 
 int Usage() { return ToolArgs::ShowUsage(kUsage, false); }
 
@@ -163,7 +164,9 @@ int main(int argc, char** argv) {
         if (a == "--out") {
             dir = value();
         } else if (a == "--jobs") {
-            jobs = std::max(1, std::atoi(value().c_str()));
+            long long n = 0;
+            if (!ToolArgs::ParseInt(value(), 1, 1024, n)) return Usage();
+            jobs = static_cast<int>(n);
         } else if (a == "--check") {
             check = true;
         } else if (a == "--class") {
