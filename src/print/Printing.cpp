@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 
 #include <QBuffer>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -97,6 +100,31 @@ PrintOutcome PrintToFile(QPrinter& printer, const std::function<bool(PrintSurfac
     return {PrintStatus::Printed, {}};
 }
 
+// The print dialog checks a chosen output file by opening it before it
+// closes. Opened so, a pipe that nothing reads waits for a reader for ever,
+// freezing the window, and a pipe that is read sees its input end before the
+// document comes. For a pipe (or a link to one) the dialog is therefore
+// accepted without that check, and the job's own write, which never waits,
+// tells whether anything reads it. Any other output still gets the dialog's
+// check and its question before a file is overwritten. Should the dialog
+// ever be built differently, it is left as it is.
+void AcceptPipesWithoutOpening(QPrintDialog& dialog) {
+    auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!buttons || !file || dialog.metaObject()->indexOfMethod("_q_checkFields()") < 0)
+        return;
+    QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, file] {
+        struct stat st {};
+        const QByteArray path = QFile::encodeName(file->text());
+        if (file->isEnabled() && !path.isEmpty() && ::stat(path.constData(), &st) == 0 && S_ISFIFO(st.st_mode)) {
+            dialog.accept();
+        } else {
+            QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+        }
+    });
+}
+
 }  // namespace
 
 DialogPrinterProvider::DialogPrinterProvider() = default;
@@ -105,6 +133,7 @@ DialogPrinterProvider::~DialogPrinterProvider() = default;
 QPrinter* DialogPrinterProvider::Choose() {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(printer_.get(), nullptr);
+    AcceptPipesWithoutOpening(dialog);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
     return printer_.get();
 }

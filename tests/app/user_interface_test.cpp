@@ -3,7 +3,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 
 #include "app/QtUserInterface.h"
@@ -63,6 +65,37 @@ TEST(QtUserInterfaceTest, MessageBoxHasOKAndCancelOnlyWhenAsked) {
         EXPECT_EQ(seen.informative, "Returning to previous puzzle");
         EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
         EXPECT_EQ(seen.modality, Qt::ApplicationModal);
+    }
+}
+
+// A long explanation under a short message: the box grows to fit it
+// instead of wrapping it after every other word. It wraps only beyond half
+// the screen, into as few lines as that width allows.
+TEST(QtUserInterfaceTest, AnExplanationSetsTheWidthOfItsBox) {
+    const std::string longExplanation =
+        "The file \"/home/someone/Documents/kakuro-puzzles/to-printer\" could not be written: it is a pipe "
+        "that no program is reading from.";
+    const std::string shortExplanation = "Puzzle file has not been written";
+    QtUserInterface ui;
+    for (const std::string& explanation : {shortExplanation, longExplanation}) {
+        SCOPED_TRACE(explanation);
+        int lines = 0;
+        int fewest = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+            ASSERT_NE(label, nullptr);
+            const QFontMetrics metrics = label->fontMetrics();
+            lines = label->heightForWidth(label->width()) / metrics.lineSpacing();
+            const int halfScreen = box->screen()->availableGeometry().width() / 2;
+            const int textWidth = metrics.horizontalAdvance(QString::fromStdString(explanation));
+            fewest = (textWidth + halfScreen - 1) / halfScreen;
+            box->buttons().front()->click();
+        });
+        ui.ShowMessage("Printing failed.", explanation, false);
+        EXPECT_GE(fewest, 1);
+        EXPECT_LE(lines, fewest + 1);
     }
 }
 

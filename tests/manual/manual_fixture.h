@@ -87,19 +87,9 @@ inline Grid ImpossibleGrid() {
     return g;
 }
 
-// A user whose messages are noted with their explanations and answered O.K.
-class NotingUser : public QueuedUser {
-public:
-    std::vector<std::string> explanations;
-    bool ShowMessage(const std::string& message, const std::string& explanation, bool showCancel) override {
-        explanations.push_back(explanation);
-        return QueuedUser::ShowMessage(message, explanation, showCancel);
-    }
-};
-
 // The main window, opened without a stored puzzle, then on the Manual input
 // tab at a window of 1000 x 700 with interface text size 14.
-class ManualTabTest : public FreshMainWindowTest<NotingUser> {
+class ManualTabTest : public FreshMainWindowTest<QueuedUser> {
 public:
     ManualTabTest() : FreshMainWindowTest("corvane-manual") {}
 

@@ -38,14 +38,13 @@
 namespace playtest {
 
 inline constexpr int kCell = 40;
-inline constexpr const char* kSolution = "496xxx871x1218xx5372xx4723x564xxx381";
+inline constexpr const char* kSolution = kSevenBySevenSolution;
 
 // Messages are answered from a script (O.K. once it is empty), with their
-// explanations and Cancel buttons noted.
+// Cancel buttons noted.
 class ScriptedUser : public QueuedUser {
 public:
     std::deque<bool> messageAnswers;
-    std::vector<std::string> explanations;
     std::vector<bool> showedCancel;
     std::function<void()> onMessage;
     std::function<void()> onSaveDialog;
@@ -57,7 +56,6 @@ public:
 
     bool ShowMessage(const std::string& message, const std::string& explanation, bool showCancel) override {
         QueuedUser::ShowMessage(message, explanation, showCancel);
-        explanations.push_back(explanation);
         showedCancel.push_back(showCancel);
         if (onMessage) onMessage();
         if (messageAnswers.empty()) return true;

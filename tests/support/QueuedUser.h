@@ -1,7 +1,7 @@
 #pragma once
 // A user for the tests: the file choosers answer from queues (a cancelled
-// chooser once its queue is empty), and every message is noted and answered
-// with O.K.
+// chooser once its queue is empty), and every message is noted with its
+// explanation and answered with O.K.
 #include <deque>
 #include <optional>
 #include <string>
@@ -14,11 +14,13 @@ public:
     std::deque<std::optional<std::string>> openAnswers;
     std::deque<std::optional<std::string>> saveAnswers;
     std::vector<std::string> messages;
+    std::vector<std::string> explanations;  // beside messages
 
     std::optional<std::string> ChooseSaveFile(const std::string&) override { return Next(saveAnswers); }
     std::optional<std::string> ChooseOpenFile() override { return Next(openAnswers); }
-    bool ShowMessage(const std::string& message, const std::string&, bool) override {
+    bool ShowMessage(const std::string& message, const std::string& explanation, bool) override {
         messages.push_back(message);
+        explanations.push_back(explanation);
         return true;
     }
 

@@ -5,6 +5,10 @@
 
 #include "model/Puzzle.h"
 
+// A 7 x 7 puzzle (rows and columns counting the border), large enough for
+// the Solve tab.
+inline constexpr const char* kSevenBySevenSolution = "496xxx871x1218xx5372xx4723x564xxx381";
+
 // `solution` holds the playing area row by row, 'x' for a black square;
 // rows and cols count the border.
 inline void UseSolutionPuzzle(const std::string& solution, int rows, int cols, int difficulty, int zeroIdx,
