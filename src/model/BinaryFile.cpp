@@ -1,12 +1,17 @@
 #include "model/BinaryFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <functional>
@@ -106,28 +111,93 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
     return file.parent_path().empty() ? "." : file.parent_path();
 }
 
-// A name for the new file beside the target, never longer than the folder
-// takes: ".<name>.corvane-new" when it fits, else a short name made from a
-// hash of the target's name, at most as long as that name.
-std::filesystem::path TempPathFor(const std::filesystem::path& target) {
-    const std::string name = target.filename().string();
-    long longest = ::pathconf(FolderOf(target).c_str(), _PC_NAME_MAX);
-    if (longest <= 0) longest = NAME_MAX;
-    const auto fits = [&](const std::string& n) { return n.size() <= static_cast<std::size_t>(longest); };
+// The temporary files of one target, "<stem><pid>-<tag>" beside it: the
+// stem is ".<name>.corvane-" where that fits the folder's longest name, else
+// one made from a hash of the name. Every writer of the target shares the
+// stem; the pid says whose a file is, and the tag (8 hex digits) keeps one
+// writer's files apart.
+struct TempNames {
+    std::filesystem::path folder;
+    std::string stem;
+};
 
-    std::string temp = ".";
-    temp += name;
-    temp += ".corvane-new";
-    if (!fits(temp)) {
+// The widest "<pid>-<tag>".
+constexpr std::size_t kUniqueLength = 10 + 1 + 8;
+
+TempNames TempNamesFor(const std::filesystem::path& target) {
+    const std::string name = target.filename().string();
+    const std::filesystem::path folder = FolderOf(target);
+    long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (longest <= 0) longest = NAME_MAX;
+    const auto fits = [&](const std::string& stem) {
+        return stem.size() + kUniqueLength <= static_cast<std::size_t>(longest);
+    };
+
+    std::string stem = "." + name + ".corvane-";
+    if (!fits(stem)) {
         char hex[17];
         std::snprintf(hex, sizeof hex, "%016llx",
                       static_cast<unsigned long long>(std::hash<std::string>{}(name)));
-        temp = std::string(".corvane-") + hex + ".new";
-        if (!fits(temp)) temp = "." + std::string(hex).substr(0, name.size() > 1 ? name.size() - 1 : 1);
+        stem = std::string(".corvane-") + hex + "-";
+        if (!fits(stem)) {
+            const long room = longest - static_cast<long>(kUniqueLength) - 2;
+            stem = "." + std::string(hex).substr(0, static_cast<std::size_t>(std::max(room, 1L))) + "-";
+        }
     }
-    std::filesystem::path result = target;
-    result.replace_filename(temp);
-    return result;
+    return {folder, stem};
+}
+
+// The writer's pid when name is one of these temporary files, else 0.
+pid_t WriterOf(const TempNames& names, std::string_view name) {
+    if (!name.starts_with(names.stem)) return 0;
+    name.remove_prefix(names.stem.size());
+    const std::size_t dash = name.find('-');
+    if (dash == 0 || dash > 10 || name.size() != dash + 9) return 0;
+    long long pid = 0;
+    for (const char c : name.substr(0, dash)) {
+        if (c < '0' || c > '9') return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    for (const char c : name.substr(dash + 1)) {
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return 0;
+    }
+    return pid > 0 && pid <= INT_MAX ? static_cast<pid_t>(pid) : 0;
+}
+
+// A write that was killed after its file got a name leaves that file behind.
+// Once its writer no longer runs, the file is nobody's and goes; while the
+// writer runs (or may: only "no such process" counts), it is left alone.
+void RemoveLeftovers(const TempNames& names) {
+    DIR* dir = ::opendir(names.folder.c_str());
+    if (dir == nullptr) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const pid_t writer = WriterOf(names, entry->d_name);
+        if (writer == 0 || ::kill(writer, 0) == 0 || errno != ESRCH) continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// Gives something a temporary name of this writer's own: make(path) makes it
+// there, failing with EEXIST while the name is taken. The name, or none with
+// errno telling why not.
+std::filesystem::path MakeNamed(const TempNames& names,
+                                const std::function<bool(const std::filesystem::path&)>& make) {
+    static std::atomic<std::uint32_t> count{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::uint32_t tag = 0;
+        if (::getrandom(&tag, sizeof tag, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof tag))
+            tag = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        tag ^= count++;
+        char unique[kUniqueLength + 1];
+        std::snprintf(unique, sizeof unique, "%d-%08x", static_cast<int>(::getpid()), tag);
+        const std::filesystem::path name = names.folder / (names.stem + unique);
+        if (make(name)) return name;
+        if (errno != EEXIST) return {};
+    }
+    return {};
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -166,8 +236,13 @@ bool WriteAllToReader(int fd, std::string_view bytes) {
 
 }  // namespace
 
+bool IsReadOnlyFile(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    std::error_code ec;
     if (path.filename().empty()) {
         errno = EISDIR;
         return false;
@@ -177,7 +252,6 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
         errno = ELOOP;
         return false;
     }
-    const std::filesystem::path temp = TempPathFor(*target);
 
     // What the old file was: its permissions (and owner, where allowed) pass
     // to the new one.
@@ -189,12 +263,31 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
         errno = S_ISDIR(old.st_mode) ? EISDIR : EEXIST;
         return false;
     }
+    // The rename asks only the folder; a file its owner made read-only is
+    // refused here, as an editor's save would refuse it.
+    if (replacing && IsReadOnlyFile(*target)) {
+        errno = EACCES;
+        return false;
+    }
 
-    // A stale file from an earlier failure would block the exclusive create below.
-    std::filesystem::remove(temp, ec);
-    // O_EXCL: never write through something that already exists at the temporary name.
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
-    if (fd < 0) return false;
+    const TempNames names = TempNamesFor(*target);
+    RemoveLeftovers(names);
+    const mode_t mode = replacing ? 0600 : 0666;
+    // The new file has no name until it is complete, so a write killed
+    // half-way leaves nothing behind. Where the file system cannot do that,
+    // it is made under a name of this writer's own; never through something
+    // already there (O_EXCL).
+    std::filesystem::path temp;
+    int fd = ::open(names.folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    const bool unnamed = fd >= 0;
+    if (!unnamed) {
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return false;
+        temp = MakeNamed(names, [&](const std::filesystem::path& name) {
+            fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            return fd >= 0;
+        });
+        if (temp.empty()) return false;
+    }
     bool ok = WriteAll(fd, bytes);
     if (ok && replacing) {
         [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);
@@ -202,21 +295,25 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
     }
     // The data reaches the disk before the name does.
     ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) {
-        std::filesystem::rename(temp, *target, ec);
-        ok = !ec;
-        if (ec) errno = ec.value();
+    if (ok && unnamed) {
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        temp = MakeNamed(names, [&](const std::filesystem::path& name) {
+            return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        });
+        ok = !temp.empty();
     }
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(temp.c_str(), target->c_str()) == 0;
     if (!ok) {
-        // The cause of the failure, not of the clean-up, is what the caller reports.
+        // The cause of the failure, not of the clean-up, is what the caller
+        // reports. Only this writer's own file is removed.
         const int cause = errno;
-        std::filesystem::remove(temp, ec);
+        if (!temp.empty()) ::unlink(temp.c_str());
         errno = cause;
         return false;
     }
     // And the rename itself survives a crash.
-    const int dir = ::open(FolderOf(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(names.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

@@ -61,11 +61,27 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
 
 // Writes bytes to a new file beside path and renames it over path only once
 // every byte has been written, flushed to the disk and the file closed, so a
-// failure leaves any earlier file untouched. A symbolic link is written
-// through to the file it names; a file replaced keeps its permissions. Only
-// a regular file is replaced: anything else at the path fails the write and
-// stays. False on any failure, with errno telling why.
+// failure leaves any earlier file untouched. Each write has a new file of its
+// own, so writers of one path at the same time never disturb each other: the
+// file at the path is always one of their documents whole, and each true
+// answer means that writer's document was put there. The new file gets a name
+// (".<name>.corvane-<pid>-<tag>", or a shorter one for a long name) only just
+// before the rename, or, where the file system cannot make a file without a
+// name, from the start; such a file that a killed write left behind is
+// removed by a later write of the same path once its writer no longer runs.
+// A symbolic link is written through to the file it names; a file replaced
+// keeps its permissions. Only a regular file is replaced: anything else at
+// the path fails the write and stays, and so does a file this process may not
+// write (EACCES; see IsReadOnlyFile). False on any failure, with errno
+// telling why.
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// True when path names (through any links) an existing regular file that
+// this process may not write, such as one its owner made read-only (the
+// system lets root write nearly any file). ReplaceFileAtomically refuses such
+// a file with EACCES; after that error, this tells a read-only file from a
+// folder that cannot be written.
+bool IsReadOnlyFile(const std::filesystem::path& path);
 
 // Writes bytes into something that exists and is not a regular file (a
 // device, a pipe), which cannot be replaced: every write is checked and the

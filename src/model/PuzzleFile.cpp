@@ -1,5 +1,6 @@
 // The puzzle file: one puzzle with the player's progress.
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 
 #include "model/BinaryFile.h"
@@ -107,8 +108,11 @@ void TPuzzle::WritePuzzle() {
     if (!chosen) return;
     if (Preferences.SaveId < INT32_MAX) ++Preferences.SaveId;
     if (!ReplaceFileAtomically(*chosen, EncodePuzzle(*this))) {
-        Preferences.MsgResult = TPreferences::OKCancelMessage("Error while writing puzzle file.",
-                                                              "Puzzle file has not been written", false);
+        const bool readOnly = errno == EACCES && IsReadOnlyFile(*chosen);
+        Preferences.MsgResult = TPreferences::OKCancelMessage(
+            "Error while writing puzzle file.",
+            readOnly ? "Puzzle file has not been written: the file is read-only." : "Puzzle file has not been written",
+            false);
     }
 }
 

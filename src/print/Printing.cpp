@@ -65,6 +65,8 @@ std::string Store(const QString& path, const QByteArray& pdf) {
     // The system's own words for this ("No such device or address") would
     // leave the user guessing.
     if (special && S_ISFIFO(st.st_mode) && errno == ENXIO) return "it is a pipe that no program is reading from";
+    // "Permission denied" would not tell the file from its folder.
+    if (!special && errno == EACCES && IsReadOnlyFile(target)) return "it is read-only";
     return std::strerror(errno);
 }
 

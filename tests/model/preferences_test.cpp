@@ -1,4 +1,10 @@
 // Settings, their defaults and the preferences file.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cstring>
+
+#include "InChild.h"
 #include "model_test_support.h"
 
 namespace {
@@ -233,14 +239,43 @@ TEST_F(PreferencesFile, WritingCreatesTheFolder) {
     EXPECT_TRUE(std::filesystem::is_regular_file(PrefsPath()));
 }
 
+// A write that fails, as on a full disk (here past a file-size limit) or for
+// a file its owner made read-only (which binds every user but root), leaves
+// the old file as it was and nothing beside it.
 TEST_F(PreferencesFile, FailedWriteKeepsTheOldFile) {
-    WriteBytes(PrefsPath(), "old contents");
-    // A folder where the temporary file would go makes the write fail.
-    std::filesystem::create_directories(PrefsFolder() / ".com.corvane.preference.corvane-new" / "x");
-    Preferences.Init();
-    Preferences.ProgramOK = true;
-    EXPECT_FALSE(Preferences.WritePreferences());
-    EXPECT_EQ(ReadBytes(PrefsPath()), "old contents");
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        bool fullDisk;  // else a read-only file, written by an unprivileged user
+        fs::perms mode;
+    };
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const Case cases[] = {
+        {"a full disk", true, readOnly | fs::perms::owner_write},
+        {"a read-only file", false, readOnly},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(PrefsPath(), "old contents");
+        ASSERT_TRUE(GiveToUnprivileged(PrefsFolder()) && GiveToUnprivileged(PrefsPath()));
+        fs::permissions(PrefsPath(), c.mode);
+        const std::string outcome = InChild(
+            [&] {
+                if (c.fullDisk) {
+                    ::signal(SIGXFSZ, SIG_IGN);
+                    const rlimit limit{1000, 1000};
+                    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("no limit");
+                }
+                Preferences.Init();
+                Preferences.ProgramOK = true;
+                return Preferences.WritePreferences() ? std::string("written") : std::string("failed: ") + std::strerror(errno);
+            },
+            /*unprivileged=*/!c.fullDisk);
+        EXPECT_EQ(outcome, std::string("failed: ") + std::strerror(c.fullDisk ? EFBIG : EACCES));
+        EXPECT_EQ(ReadBytes(PrefsPath()), "old contents");
+        EXPECT_EQ(fs::status(PrefsPath()).permissions(), c.mode);
+        EXPECT_EQ(std::distance(fs::directory_iterator(PrefsFolder()), fs::directory_iterator()), 1);
+    }
 }
 
 TEST_F(PreferencesFile, WritingOverTheFileKeepsItsPermissionsAndLink) {

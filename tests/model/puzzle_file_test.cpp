@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "InChild.h"
 #include "model_test_support.h"
 
 namespace {
@@ -323,6 +324,55 @@ TEST_F(PuzzleFile, FailedWriteKeepsTheOldFileAndSaysSo) {
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(home)) files += entry.is_regular_file();
     EXPECT_EQ(files, 1);
+}
+
+// Saving as a user for whom permissions hold (not root): a file its owner
+// made read-only is refused with that reason and left as it was; a folder
+// that cannot be written gives the usual words, though the system's cause
+// (EACCES) is the same; a writable file is saved over.
+TEST_F(PuzzleFile, AReadOnlyFileIsRefusedAndTheMessageSaysSo) {
+    namespace fs = std::filesystem;
+    MakeSmallPuzzle();
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms writable = readOnly | fs::perms::owner_write;
+    struct Case {
+        fs::path file;
+        fs::perms mode;
+        std::string shown;  // the message and its explanation; "" for none
+    };
+    const fs::path open = home / "open";
+    const fs::path closed = home / "closed";  // the user's files in a folder the user cannot write
+    fs::create_directories(open);
+    fs::create_directories(closed);
+    ASSERT_TRUE(GiveToUnprivileged(open));
+    const Case cases[] = {
+        {open / "read-only.dat", readOnly,
+         "Error while writing puzzle file. / Puzzle file has not been written: the file is read-only."},
+        {closed / "writable.dat", writable, "Error while writing puzzle file. / Puzzle file has not been written"},
+        {open / "writable.dat", writable, ""},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(c.file, "old");
+        ASSERT_TRUE(GiveToUnprivileged(c.file));
+        fs::permissions(c.file, c.mode);
+    }
+    fs::permissions(closed, fs::perms::owner_write, fs::perm_options::remove);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string shown = InChild(
+            [&] {
+                ui.saveAnswer = c.file.string();
+                Puzzle.WritePuzzle();
+                std::string all;
+                for (const ShownMessage& m : ui.messages) all += m.message + " / " + m.explanation;
+                return all;
+            },
+            /*unprivileged=*/true);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(ReadBytes(c.file), c.shown.empty() ? SmallPuzzleGolden() : "old");
+        EXPECT_EQ(fs::status(c.file).permissions(), c.mode);
+    }
+    fs::permissions(closed, fs::perms::owner_write, fs::perm_options::add);
 }
 
 // Saving over a file replaces its contents and nothing else of it.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "HangGuard.h"
+#include "InChild.h"
 #include "PrintTestSupport.h"
 #include "SolutionPuzzle.h"
 #include "model/BinaryFile.h"
@@ -186,6 +187,60 @@ TEST_F(PrintWindowTest, AFullDiskLeavesTheEarlierFileAsItWas) {
     EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
     EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
     EXPECT_EQ(FolderEntries(home_), before);
+}
+
+// Printing as a user for whom permissions hold (not root): a file its owner
+// made read-only is refused with that reason and keeps its bytes; a folder
+// that cannot be written gives the system's words, though the cause (EACCES)
+// is the same; a writable file takes the document.
+TEST_F(PrintWindowTest, AReadOnlyFileIsRefusedWithThatReason) {
+    namespace fs = std::filesystem;
+    UseSolutionPuzzle("x12304x56", 4, 4, 2, 1, false, 0);
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms writable = readOnly | fs::perms::owner_write;
+    struct Case {
+        fs::path file;
+        fs::perms mode;
+        std::string outcome;
+    };
+    const fs::path open = home_ / "open";
+    const fs::path closed = home_ / "closed";  // the user's files in a folder the user cannot write
+    fs::create_directories(open);
+    fs::create_directories(closed);
+    ASSERT_TRUE(GiveToUnprivileged(open));
+    const Case cases[] = {
+        {open / "read-only.pdf", readOnly, "failed: could not be written: it is read-only."},
+        {closed / "writable.pdf", writable, std::string("failed: could not be written: ") + std::strerror(EACCES) + "."},
+        {open / "writable.pdf", writable, "printed"},
+    };
+    const HangGuard guard(60);
+    for (const Case& c : cases) {
+        std::ofstream(c.file) << "an earlier print";
+        ASSERT_TRUE(GiveToUnprivileged(c.file));
+        fs::permissions(c.file, c.mode);
+    }
+    fs::permissions(closed, fs::perms::owner_write, fs::perm_options::remove);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string outcome = InChild(
+            [&] {
+                PdfPrinterProvider pdf(QString::fromStdString(c.file.string()));
+                const PrintOutcome o = RunPrintJob(pdf, [](PrintSurface& s) {
+                    PrintPages::DrawCurrentPuzzlePage(s, Puzzle, 0, false);
+                    return true;
+                });
+                if (o.status == PrintStatus::Printed) return std::string("printed");
+                // The reason less the file's name.
+                const std::size_t at = o.reason.find("could not be written");
+                return "failed: " + (at == std::string::npos ? o.reason : o.reason.substr(at));
+            },
+            /*unprivileged=*/true);
+        EXPECT_EQ(outcome, c.outcome);
+        const std::string now = ReadFileBytes(c.file).value_or("");
+        EXPECT_EQ(now.rfind("%PDF-", 0) == 0, c.outcome == "printed") << now.substr(0, 16);
+        EXPECT_EQ(fs::status(c.file).permissions(), c.mode);
+    }
+    fs::permissions(closed, fs::perms::owner_write, fs::perm_options::add);
 }
 
 // A pipe cannot be replaced by a file: the document goes through it whole,

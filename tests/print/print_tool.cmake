@@ -2,7 +2,8 @@
 # limit) exits 1 with the cause instead of 0, and an earlier file at the path
 # keeps its bytes; under the limit the tool must fail, not be killed half-way
 # with its temporary file left behind. Without the limit the file takes the
-# whole document. A named pipe that nothing reads fails the print at once.
+# whole document. A named pipe that nothing reads fails the print at once. A
+# file made read-only is refused with that reason and left as it was.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(batch batch --size 0 --pages 1 --difficulty 0)
@@ -53,4 +54,31 @@ file(GLOB left LIST_DIRECTORIES true ${WORK}/* ${WORK}/.*)
 list(SORT left)
 if(NOT rc EQUAL 0 OR NOT left STREQUAL "${earlier};${pipe}")
   message(FATAL_ERROR "the print to a pipe without a reader changed the folder: ${left}")
+endif()
+
+# Root may write any file, so as root the tool runs as the user "nobody", in
+# a folder of that user's.
+set(locked ${WORK}/locked)
+set(readonly ${locked}/earlier.pdf)
+file(MAKE_DIRECTORY ${locked})
+file(WRITE ${readonly} "an earlier print")
+file(CHMOD ${readonly} PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
+set(as)
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(uid EQUAL 0)
+  find_program(SETPRIV setpriv)
+  if(NOT SETPRIV)
+    message(FATAL_ERROR "setpriv is needed to run the tool as an unprivileged user")
+  endif()
+  execute_process(COMMAND chown -R 65534:65534 ${locked} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the folder could not be given to the unprivileged user")
+  endif()
+  set(as ${SETPRIV} --reuid=65534 --regid=65534 --clear-groups)
+endif()
+expect_failure("it is read-only" ${as} ${TOOL} ${batch} -o ${readonly})
+file(READ ${readonly} kept)
+file(GLOB left LIST_DIRECTORIES true ${locked}/* ${locked}/.*)
+if(NOT kept STREQUAL "an earlier print" OR NOT left STREQUAL readonly)
+  message(FATAL_ERROR "the refused print changed the folder: ${left}")
 endif()

@@ -1,0 +1,54 @@
+#pragma once
+// Runs part of a test in a forked child, so that the child may change what a
+// process may do (its user, its limits) without changing the test's own.
+// File permissions bind every user but root, and the tests run as root here:
+// an unprivileged child first becomes the user "nobody", and its files are
+// handed to that user with GiveToUnprivileged. Run as any other user, the
+// child stays that user, who is unprivileged already.
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+constexpr uid_t kNobody = 65534;
+
+// Makes path (not a link's target) the unprivileged child's, when the child
+// is someone else.
+inline bool GiveToUnprivileged(const std::filesystem::path& path) {
+    return ::geteuid() != 0 || ::lchown(path.c_str(), kNobody, kNobody) == 0;
+}
+
+// The text work returned in the child, or a line saying why the child could
+// not run it.
+inline std::string InChild(const std::function<std::string()>& work, bool unprivileged = false) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        const bool dropped = !unprivileged || ::geteuid() != 0 ||
+                             (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
+        const std::string answer = dropped ? work() : "the child could not become an unprivileged user";
+        for (std::string_view rest = answer; !rest.empty();) {
+            const ssize_t n = ::write(pipe[1], rest.data(), rest.size());
+            if (n <= 0) break;
+            rest.remove_prefix(static_cast<std::size_t>(n));
+        }
+        // No test teardown or exit handlers of the parent's run here.
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    std::string answer;
+    char buf[512];
+    ssize_t n;
+    while ((n = ::read(pipe[0], buf, sizeof buf)) > 0) answer.append(buf, static_cast<std::size_t>(n));
+    ::close(pipe[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return "the child did not finish: " + answer;
+    return answer;
+}
