@@ -2,6 +2,7 @@
 // stored puzzles and the manual-input grid, kept between runs.
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "model/BinaryFile.h"
 #include "model/Preferences.h"
@@ -86,6 +87,51 @@ std::int8_t StoredManualTotal(std::int8_t stored) {
     return stored >= 1 && stored <= 45 ? stored : std::int8_t{-1};
 }
 
+// The square records as the writer lays them out. It cuts a size outside the
+// arrays to them (GridRows, GridCols), so that is where the records of a stored
+// size out of range are looked for. Whether they were really found there only
+// shows by what follows them (SizeAsStored).
+bool ReadStoredSquares(ByteReader& in, TPuzzleImage& pz, MarkCount marks) {
+    TPuzzleImage laidOut;
+    laidOut.nRows = std::clamp(pz.nRows, 0, kMaxGrid);
+    laidOut.nCols = std::clamp(pz.nCols, 0, kMaxGrid);
+    if (!ReadSquareRecords(in, laidOut, marks)) return false;
+    pz.Squares = std::move(laidOut.Squares);
+    return true;
+}
+
+// A size the program stores: 0 rows for no puzzle (no records, whatever the
+// columns), or a grid inside the arrays. Any other was damaged, so the number
+// of records read for it is only the writer's cut.
+bool SizeAsStored(const TPuzzleImage& pz) {
+    if (pz.nRows == 0) return true;
+    return pz.nRows >= 1 && pz.nRows <= kMaxGrid && pz.nCols >= 1 && pz.nCols <= kMaxGrid;
+}
+
+// The unfinished puzzle as it is installed. An entered digit or a typed text no
+// square can hold is only the player's entry, so it alone reads as none, as the
+// square shows before anything is entered. Anything else the Solve tab cannot
+// show loses the unfinished puzzle, but not the settings, the used flags or the
+// manual grid stored after it: it reads as the stored form of "no puzzle"
+// (0 rows), installed as that is, and the rest of the current puzzle stays as a
+// start without a stored puzzle leaves it (Init).
+void KeepShowablePuzzle(TPuzzleImage& pz, const TPuzzle& current) {
+    for (TSquareRecord& s : pz.Squares) {
+        if (!EnteredDigitValid(s.Large)) s.Large = -1;
+        if (!TypedTextValid(s.NumStr)) s.NumStr.clear();
+    }
+    if (PuzzleImageValid(pz, /*puzzleRequired=*/false)) return;
+    TPuzzleImage none;
+    none.Difficulty = current.Difficulty;
+    none.nRows = 0;
+    none.nCols = current.nCols;
+    none.TimeUsed = current.TimeUsed;
+    none.UseTimer = current.UseTimer;
+    none.ZeroIdx = current.ZeroIdx;
+    none.OmitNo = current.OmitNo;
+    pz = none;
+}
+
 struct TManualGrid {
     TSquares<bool> Black{};
     TSquares<std::int8_t> Across{};
@@ -117,7 +163,7 @@ bool DecodeCurrentOrPrevious(std::string_view bytes, Layout layout, TPrefsImage&
     pz.UseTimer = in.ReadBoolean();
     pz.ZeroIdx = in.ReadInt16();
     pz.OmitNo = in.ReadInt16();
-    if (in.Failed() || !ReadSquareRecords(in, pz, MarkCount::Ten)) return false;
+    if (in.Failed() || !ReadStoredSquares(in, pz, MarkCount::Ten)) return false;
 
     for (auto& byClass : im.Settings.PuzzleUsed) {
         for (auto& flags : byClass) {
@@ -156,8 +202,15 @@ bool DecodeCurrentOrPrevious(std::string_view bytes, Layout layout, TPrefsImage&
         }
     }
     if (in.Failed()) return false;
+    // With a damaged size, the squares were read at the writer's cut. Had the
+    // file held more records than that, the used flags and the manual grid
+    // were read from inside them and bytes are left over (fewer, and it ran
+    // out above): only a file that ends with its last manual record confirms
+    // the cut.
+    if (!SizeAsStored(pz) && in.Position() != bytes.size()) return false;
     FallBackOutOfRange(im.Settings);
-    return PuzzleImageValid(pz, /*puzzleRequired=*/false);
+    KeepShowablePuzzle(pz, ::Puzzle);
+    return true;
 }
 
 bool DecodeOldest(std::string_view bytes, TPrefsImage& im) {
@@ -180,13 +233,16 @@ bool DecodeOldest(std::string_view bytes, TPrefsImage& im) {
     pz.UseTimer = in.ReadBoolean();
     pz.ZeroIdx = 1;
     pz.OmitNo = -1;
-    if (in.Failed() || !ReadSquareRecords(in, pz, MarkCount::Nine)) return false;
+    // Nothing follows the squares in this layout, so a size out of range
+    // costs only the puzzle.
+    if (in.Failed() || !ReadStoredSquares(in, pz, MarkCount::Nine)) return false;
     for (auto& byClass : s.PuzzleUsed) {
         for (auto& flags : byClass) std::fill(flags.begin() + 1, flags.end(), false);
     }
     // The 8 x 8 default manual grid.
     im.HasManualGrid = false;
-    return PuzzleImageValid(pz, /*puzzleRequired=*/false);
+    KeepShowablePuzzle(pz, ::Puzzle);
+    return true;
 }
 
 void Commit(TPreferences& target, const TPrefsImage& im) {
@@ -208,8 +264,9 @@ void BlackManualBorder() {
     }
 }
 
-// Every reader ends here: a file that decoded whole is installed, anything
-// else gives the defaults, and the manual grid's border is black either way.
+// Every reader ends here: a file that decoded whole is installed (with what
+// fell back or was dropped in it), a file whose fields cannot all be found
+// gives the defaults, and the manual grid's border is black either way.
 void InstallOrDefaults(TPreferences& target, const TPrefsImage* decoded) {
     if (decoded) {
         Commit(target, *decoded);

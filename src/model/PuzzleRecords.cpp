@@ -59,15 +59,17 @@ bool ReadSquareRecords(ByteReader& in, TPuzzleImage& image, MarkCount marks) {
     return !in.Failed();
 }
 
+bool EnteredDigitValid(std::int8_t large) { return large >= -1 && large <= 9; }
+
+bool TypedTextValid(const std::string& text) {
+    return text.size() <= 10 && std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
 namespace {
 
 bool SquareValid(const TPuzzleImage& im, int r, int c) {
     const TSquareRecord& s = im.At(r, c);
-    if (s.Large < -1 || s.Large > 9) return false;
-    if (s.NumStr.size() > 10) return false;
-    for (const char ch : s.NumStr) {
-        if (ch < '0' || ch > '9') return false;
-    }
+    if (!EnteredDigitValid(s.Large) || !TypedTextValid(s.NumStr)) return false;
     if (r == 0 || c == 0) {
         if (!s.Black) return false;  // the border is always black
     }

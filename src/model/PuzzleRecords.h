@@ -54,6 +54,11 @@ TSquareRecord ReadSquareRecord(ByteReader& in, MarkCount marks);
 // False when the size cannot be held (more than 24) or the data ends early.
 bool ReadSquareRecords(ByteReader& in, TPuzzleImage& image, MarkCount marks);
 
+// The two entries a player makes in a square, each checked alone: the entered
+// digit (-1 for none) and the text typed in keyboard entry (at most 10 digits).
+bool EnteredDigitValid(std::int8_t large);
+bool TypedTextValid(const std::string& text);
+
 // Everything the rest of the program indexes or divides with: the size, the zero
 // index, the difficulty, and in every square the totals, run lengths and heads,
 // digits, entries and texts. With puzzleRequired the image must be a puzzle the

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <cstring>
+#include <functional>
 
 #include "InChild.h"
 #include "model_test_support.h"
@@ -192,6 +193,101 @@ std::string OldestLayoutFile(int createRows) {
         rec(false, 4, 0, 0, 0, 0, 0, -1, "", {});
     }
     return old;
+}
+
+// Where the record of square number `index` (row by row) starts in a file of
+// the current or previous layout: 19 bytes and its typed text each.
+std::size_t SquareRecordAt(const std::string& bytes, int index) {
+    std::size_t at = 50;
+    for (int i = 0; i < index; ++i) at += 19 + static_cast<std::uint8_t>(bytes[at + 8]);
+    return at;
+}
+
+// The same file in the previous layout: its signature and no used flags.
+std::string AsPreviousLayout(std::string bytes, int squares) {
+    bytes.replace(2, 4, "PREF");
+    bytes.erase(SquareRecordAt(bytes, squares), 10000);
+    return bytes;
+}
+
+// What a start left of everything the preferences file holds.
+struct StartState {
+    std::string settings;
+    TPuzzle puzzle;
+    decltype(TPreferences::PuzzleUsed) used;
+};
+
+StartState CurrentState() { return {SettingsText(), Puzzle, Preferences.PuzzleUsed}; }
+
+// Every square of the arrays, in the grid or not, with the manual grid's
+// square there: one text per square, so that a difference names its square.
+std::vector<std::string> SquareTexts(const TPuzzle& p) {
+    std::vector<std::string> out;
+    for (int r = 0; r < kMaxGrid; ++r) {
+        for (int c = 0; c < kMaxGrid; ++c) {
+            std::string s = std::to_string(r) + "," + std::to_string(c) + ":";
+            for (int v : {int(p.Black[r][c]), int(p.Across[r][c]), int(p.Down[r][c]), int(p.SeqAcross[r][c]),
+                          int(p.SeqDown[r][c]), p.StartRow[r][c], p.StartCol[r][c], int(p.Large[r][c])}) {
+                s += std::to_string(v) + ",";
+            }
+            s += "\"" + p.NumStr[r][c] + "\",";
+            for (bool m : p.Small[r][c]) s += m ? '1' : '0';
+            s += " manual " + std::to_string(p.ManualBlack[r][c]) + "," + std::to_string(p.ManualAcross[r][c]) +
+                 "," + std::to_string(p.ManualDown[r][c]);
+            out.push_back(s);
+        }
+    }
+    return out;
+}
+
+void ExpectSameStart(const StartState& actual, const StartState& expected) {
+    EXPECT_EQ(actual.settings, expected.settings);
+    EXPECT_TRUE(actual.used == expected.used) << "the used flags differ";
+    auto scalars = [](const TPuzzle& p) {
+        return std::to_string(p.Difficulty) + "/" + std::to_string(p.nRows) + "/" + std::to_string(p.nCols) + "/" +
+               std::to_string(p.TimeUsed) + "/" + std::to_string(p.UseTimer) + "/" + std::to_string(p.ZeroIdx) +
+               "/" + std::to_string(p.OmitNo);
+    };
+    EXPECT_EQ(scalars(actual.puzzle), scalars(expected.puzzle));
+    const std::vector<std::string> got = SquareTexts(actual.puzzle);
+    const std::vector<std::string> want = SquareTexts(expected.puzzle);
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        if (got[i] != want[i]) {
+            ADD_FAILURE() << "square " << got[i] << " instead of " << want[i];
+            return;
+        }
+    }
+}
+
+// What a start from a damaged file gives: the puzzle (less an entry), no
+// puzzle but the rest of the file, or the defaults.
+enum class Outcome { Puzzle, NoPuzzle, Defaults };
+
+StartState Expected(Outcome o, const StartState& kept, const StartState& none, const StartState& defaults) {
+    return o == Outcome::Puzzle ? kept : o == Outcome::NoPuzzle ? none : defaults;
+}
+
+// Damage to a file of the current or previous layout.
+using Damage = std::function<void(std::string&)>;
+
+Damage Int16Field(std::size_t offset, int v) {
+    return [=](std::string& b) { SetInt16At(b, offset, v); };
+}
+
+// Field offsets in a square record.
+enum RecordField { kBlackField, kAcrossField, kDownField, kSeqAcrossField, kSeqDownField, kStartRowField,
+                   kStartColField, kLargeField, kTextLengthField };
+
+Damage SquareField(int r, int c, RecordField field, int v, int cols = 24) {
+    return [=](std::string& b) { b[SquareRecordAt(b, r * cols + c) + field] = static_cast<char>(v); };
+}
+
+Damage TypedText(int r, int c, const std::string& text, int cols = 24) {
+    return [=](std::string& b) {
+        const std::size_t at = SquareRecordAt(b, r * cols + c);
+        b.replace(at + 9, static_cast<std::uint8_t>(b[at + 8]), text);
+        b[at + 8] = static_cast<char>(text.size());
+    };
 }
 
 }  // namespace
@@ -447,22 +543,16 @@ TEST_F(PreferencesFile, DamagedFilesGiveTheDefaults) {
         {"cut in the used flags", good.substr(0, flags + 10)},
         {"last manual record cut", good.substr(0, good.size() - 1)},
         {"signature length beyond the file", set(0, {0x7f, 0xff})},
+        // The squares are found by the stored size: one that does not fit the
+        // records the file holds leaves the fields after them lost.
         {"25 puzzle rows", set(39, {0, 25})},
+        {"25 puzzle columns", set(41, {0, 25})},
         {"negative puzzle rows", set(39, {0xff, 0xff})},
         {"puzzle with 0 columns", set(41, {0, 0})},
-        {"zero index 3", set(46, {0, 3})},
         // The manual records follow the stored size: too few for it is a short file.
         {"25 manual rows over records for 8", set(25, {0, 25})},
         {"25 manual columns over records for 8", set(27, {0, 25})},
         {"manual size 32767 x 32767", set(25, {0x7f, 0xff, 0x7f, 0xff})},
-        {"total 60 in a square", set(squares + 19 + 2, {60})},
-        // Just past each bound the reader checks.
-        {"puzzle difficulty 5", set(37, {0, 5})},
-        {"puzzle difficulty -2", set(37, {0xff, 0xfe})},
-        {"25 puzzle columns", set(41, {0, 25})},
-        {"zero index 2", set(46, {0, 2})},
-        {"zero index -1", set(46, {0xff, 0xff})},
-        {"total 46 in a square", set(squares + 19 + 2, {46})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -471,6 +561,165 @@ TEST_F(PreferencesFile, DamagedFilesGiveTheDefaults) {
         WriteBytes(PrefsPath(), c.bytes);
         StartUp();
         ExpectDefaults();
+    }
+}
+
+TEST_F(PreferencesFile, ABadPuzzleValueLosesOnlyThePuzzleOrTheEntry) {
+    StartUp();
+    MakeNonDefaultState();  // a 24 x 24 puzzle with a digit at (1, 2) and typed text at (1, 1)
+    const TPuzzle written = Puzzle;
+    ASSERT_TRUE(Preferences.WritePreferences());
+    const std::string withPuzzle = ReadBytes(PrefsPath());
+    // The same settings, used flags and manual grid as the program stores
+    // them when it holds no puzzle, as after a start without one.
+    Puzzle = TPuzzle{};
+    Puzzle.nRows = 0;
+    Puzzle.ManualBlack = written.ManualBlack;
+    Puzzle.ManualAcross = written.ManualAcross;
+    Puzzle.ManualDown = written.ManualDown;
+    ASSERT_TRUE(Preferences.WritePreferences());
+    const std::string withoutPuzzle = ReadBytes(PrefsPath());
+
+    auto startFrom = [&](const std::string& bytes) {
+        Preferences = TPreferences{};
+        Puzzle = TPuzzle{};
+        WriteBytes(PrefsPath(), bytes);
+        StartUp();
+        return CurrentState();
+    };
+    using Edit = std::function<void(TPuzzle&)>;
+    auto noDigit = [](int r, int c) -> Edit { return [=](TPuzzle& p) { p.Large[r][c] = -1; }; };
+    auto noText = [](int r, int c) -> Edit { return [=](TPuzzle& p) { p.NumStr[r][c].clear(); }; };
+    auto both = [](Damage first, Damage second) -> Damage {
+        return [=](std::string& b) { first(b); second(b); };
+    };
+    struct Case {
+        const char* what;
+        Damage damage;
+        Outcome outcome;
+        Edit lost = nullptr;  // what of the puzzle is lost with Outcome::Puzzle
+    } cases[] = {
+        // An entry the player made: that entry alone reads as none.
+        {"entered digit 10", SquareField(1, 2, kLargeField, 10), Outcome::Puzzle, noDigit(1, 2)},
+        {"entered digit 12", SquareField(1, 2, kLargeField, 12), Outcome::Puzzle, noDigit(1, 2)},
+        {"entered digit -5", SquareField(1, 2, kLargeField, -5), Outcome::Puzzle, noDigit(1, 2)},
+        {"entered digit -2", SquareField(1, 2, kLargeField, -2), Outcome::Puzzle, noDigit(1, 2)},
+        {"entered digit 10 in a black square", SquareField(0, 0, kLargeField, 10), Outcome::Puzzle},
+        {"typed text with a letter", TypedText(1, 1, "12a"), Outcome::Puzzle, noText(1, 1)},
+        {"typed text of 11 digits", TypedText(1, 1, "12345678901"), Outcome::Puzzle, noText(1, 1)},
+        // Anything else the Solve tab cannot show: the puzzle goes.
+        {"puzzle difficulty 5", Int16Field(37, 5), Outcome::NoPuzzle},
+        {"puzzle difficulty -2", Int16Field(37, -2), Outcome::NoPuzzle},
+        {"zero index 2", Int16Field(46, 2), Outcome::NoPuzzle},
+        {"zero index -1", Int16Field(46, -1), Outcome::NoPuzzle},
+        {"25 puzzle rows over records for 24", Int16Field(39, 25), Outcome::NoPuzzle},
+        {"25 puzzle columns over records for 24", Int16Field(41, 25), Outcome::NoPuzzle},
+        {"32767 puzzle rows over records for 24", Int16Field(39, 32767), Outcome::NoPuzzle},
+        {"no puzzle, 25 columns",
+         [](std::string& b) {
+             b.erase(50, SquareRecordAt(b, 24 * 24) - 50);
+             SetInt16At(b, 39, 0);
+             SetInt16At(b, 41, 25);
+         },
+         Outcome::NoPuzzle},
+        {"across total 46", SquareField(1, 0, kAcrossField, 46), Outcome::NoPuzzle},
+        {"down total -1", SquareField(0, 1, kDownField, -1), Outcome::NoPuzzle},
+        {"solution digit 10", SquareField(1, 1, kAcrossField, 10), Outcome::NoPuzzle},
+        {"across run past the grid", SquareField(1, 0, kSeqAcrossField, 24), Outcome::NoPuzzle},
+        {"down run of 11", SquareField(0, 1, kSeqDownField, 11), Outcome::NoPuzzle},
+        {"white square in the border", SquareField(0, 1, kBlackField, 0), Outcome::NoPuzzle},
+        {"run head in its square's row", SquareField(1, 1, kStartRowField, 1), Outcome::NoPuzzle},
+        {"run head left of the grid", SquareField(1, 1, kStartColField, -1), Outcome::NoPuzzle},
+        {"entered digit 10 in a puzzle that goes",
+         both(SquareField(1, 2, kLargeField, 10), Int16Field(46, 2)), Outcome::NoPuzzle},
+        // The fields after the squares cannot be found: the defaults.
+        {"cut in the squares", [](std::string& b) { b.resize(SquareRecordAt(b, 100) + 5); }, Outcome::Defaults},
+        {"cut after the squares", [](std::string& b) { b.resize(SquareRecordAt(b, 24 * 24) + 3); },
+         Outcome::Defaults},
+        {"last manual record cut", [](std::string& b) { b.pop_back(); }, Outcome::Defaults},
+        {"typed text length -1", SquareField(1, 1, kTextLengthField, -1), Outcome::Defaults},
+        {"negative puzzle rows over records for 24", Int16Field(39, -1), Outcome::Defaults},
+        {"0 puzzle columns over records for 24", Int16Field(41, 0), Outcome::Defaults},
+        {"25 puzzle rows and a byte more", both(Int16Field(39, 25), [](std::string& b) { b += '\0'; }),
+         Outcome::Defaults},
+    };
+    for (const bool previousLayout : {false, true}) {
+        SCOPED_TRACE(previousLayout ? "previous layout" : "current layout");
+        const std::string good = previousLayout ? AsPreviousLayout(withPuzzle, 24 * 24) : withPuzzle;
+        const StartState kept = startFrom(good);
+        const StartState none = startFrom(previousLayout ? AsPreviousLayout(withoutPuzzle, 0) : withoutPuzzle);
+        const StartState defaults = startFrom("");
+        // Each outcome differs from the others where the cases look.
+        ASSERT_EQ(kept.puzzle.nRows, 24);
+        ASSERT_EQ(kept.puzzle.Large[1][2], 7);
+        ASSERT_EQ(kept.puzzle.NumStr[1][1], "123456789");
+        ASSERT_EQ(none.puzzle.nRows, 0);
+        ASSERT_EQ(none.settings, kept.settings);
+        ASSERT_NE(none.settings, defaults.settings);
+        ASSERT_TRUE(none.used == kept.used);
+        ASSERT_TRUE(none.puzzle.ManualAcross == kept.puzzle.ManualAcross);
+        ASSERT_FALSE(defaults.puzzle.ManualAcross == kept.puzzle.ManualAcross);
+        ASSERT_EQ(previousLayout, kept.used == defaults.used);
+
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            std::string bytes = good;
+            c.damage(bytes);
+            StartState expected = Expected(c.outcome, kept, none, defaults);
+            if (c.lost) c.lost(expected.puzzle);
+            ExpectSameStart(startFrom(bytes), expected);
+        }
+    }
+}
+
+TEST_F(PreferencesFile, ABadPuzzleValueInTheOldestLayoutLosesOnlyThePuzzleOrTheEntry) {
+    const std::string good = OldestLayoutFile(14);  // an 8 x 3 puzzle, (1, 1) entered as 0
+    auto startFrom = [&](const std::string& bytes) {
+        Preferences = TPreferences{};
+        Puzzle = TPuzzle{};
+        WriteBytes(PrefsPath(), std::string("\x00\x04" "XXXX", 6));
+        WriteBytes(OldPrefsPath(), bytes);
+        StartUp();
+        return CurrentState();
+    };
+    const StartState kept = startFrom(good);
+    const StartState defaults = startFrom("");
+    // Without its puzzle the file still gives its settings; the puzzle is as
+    // after a start with none stored.
+    StartState none = defaults;
+    none.settings = kept.settings;
+    ASSERT_EQ(kept.puzzle.nRows, 8);
+    ASSERT_EQ(kept.puzzle.Large[1][1], 0);
+    ASSERT_NE(kept.settings, defaults.settings);
+
+    auto oldField = [](int r, int c, int field, int v) -> Damage {
+        return [=](std::string& b) {
+            std::size_t at = 17;  // a record is 18 bytes and its typed text
+            for (int i = 0; i < r * 3 + c; ++i) at += 18 + static_cast<std::uint8_t>(b[at + 8]);
+            b[at + static_cast<std::size_t>(field)] = static_cast<char>(v);
+        };
+    };
+    struct Case {
+        const char* what;
+        Damage damage;
+        Outcome outcome;
+    } cases[] = {
+        {"entered digit 10", oldField(1, 1, kLargeField, 10), Outcome::Puzzle},
+        {"puzzle difficulty 5", Int16Field(8, 5), Outcome::NoPuzzle},
+        {"puzzle difficulty -2", Int16Field(8, -2), Outcome::NoPuzzle},
+        {"solution digit 10", oldField(1, 1, kAcrossField, 10), Outcome::NoPuzzle},
+        // Nothing follows the squares here, so a size that misses them costs the puzzle alone.
+        {"negative puzzle rows", Int16Field(10, -1), Outcome::NoPuzzle},
+        {"cut in the squares", [](std::string& b) { b.resize(b.size() - 30); }, Outcome::Defaults},
+        {"25 puzzle columns over records for 3", Int16Field(12, 25), Outcome::Defaults},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = good;
+        c.damage(bytes);
+        StartState expected = Expected(c.outcome, kept, none, defaults);
+        if (c.outcome == Outcome::Puzzle) expected.puzzle.Large[1][1] = -1;
+        ExpectSameStart(startFrom(bytes), expected);
     }
 }
 
