@@ -276,12 +276,14 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
     // The new file has no name until it is complete, so a write killed
     // half-way leaves nothing behind. Where the file system cannot do that,
     // it is made under a name of this writer's own; never through something
-    // already there (O_EXCL).
+    // already there (O_EXCL). Naming a file made without a name goes through
+    // /proc, so without /proc the named way is taken from the start.
     std::filesystem::path temp;
-    int fd = ::open(names.folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    const bool canName = ::access("/proc/self/fd", X_OK) == 0;
+    int fd = canName ? ::open(names.folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode) : -1;
     const bool unnamed = fd >= 0;
     if (!unnamed) {
-        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return false;
+        if (canName && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return false;
         temp = MakeNamed(names, [&](const std::filesystem::path& name) {
             fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
             return fd >= 0;
