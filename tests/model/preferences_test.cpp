@@ -1,7 +1,4 @@
 // Settings, their defaults and the preferences file.
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <cstring>
 #include <functional>
 
@@ -355,18 +352,13 @@ TEST_F(PreferencesFile, FailedWriteKeepsTheOldFile) {
         WriteBytes(PrefsPath(), "old contents");
         ASSERT_TRUE(GiveToUnprivileged(PrefsFolder()) && GiveToUnprivileged(PrefsPath()));
         fs::permissions(PrefsPath(), c.mode);
-        const std::string outcome = InChild(
-            [&] {
-                if (c.fullDisk) {
-                    ::signal(SIGXFSZ, SIG_IGN);
-                    const rlimit limit{1000, 1000};
-                    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("no limit");
-                }
-                Preferences.Init();
-                Preferences.ProgramOK = true;
-                return Preferences.WritePreferences() ? std::string("written") : std::string("failed: ") + std::strerror(errno);
-            },
-            /*unprivileged=*/!c.fullDisk);
+        const auto write = [] {
+            Preferences.Init();
+            Preferences.ProgramOK = true;
+            return Preferences.WritePreferences() ? std::string("written") : std::string("failed: ") + std::strerror(errno);
+        };
+        const std::string outcome =
+            c.fullDisk ? InChildWithFileSizeLimit(1000, write) : InChild(write, /*unprivileged=*/true);
         EXPECT_EQ(outcome, std::string("failed: ") + std::strerror(c.fullDisk ? EFBIG : EACCES));
         EXPECT_EQ(ReadBytes(PrefsPath()), "old contents");
         EXPECT_EQ(fs::status(PrefsPath()).permissions(), c.mode);

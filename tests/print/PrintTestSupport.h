@@ -4,9 +4,6 @@
 // counts how often it was asked, and the poppler tools that read the files.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QImage>
@@ -119,40 +116,6 @@ inline std::vector<std::filesystem::path> FolderEntries(const std::filesystem::p
     for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path());
     std::sort(names.begin(), names.end());
     return names;
-}
-
-// Runs work in a forked child whose files may grow to at most `bytes` (as
-// on a full disk, a write past it fails, here with EFBIG, instead of the
-// signal ending the child) and returns the text work returned there.
-inline std::string InChildWithFileSizeLimit(rlim_t bytes, const std::function<std::string()>& work) {
-    int pipe[2];
-    if (::pipe(pipe) != 0) return "no pipe";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipe[0]);
-        ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        ::getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = bytes;
-        std::string answer = ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? work() : "no limit";
-        // The pipe is no file: the limit does not apply to it.
-        for (std::string_view rest = answer; !rest.empty();) {
-            const ssize_t n = ::write(pipe[1], rest.data(), rest.size());
-            if (n <= 0) break;
-            rest.remove_prefix(static_cast<std::size_t>(n));
-        }
-        ::_exit(0);
-    }
-    ::close(pipe[1]);
-    std::string answer;
-    char buf[512];
-    ssize_t n;
-    while ((n = ::read(pipe[0], buf, sizeof buf)) > 0) answer.append(buf, static_cast<std::size_t>(n));
-    ::close(pipe[0]);
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return "the child did not finish: " + answer;
-    return answer;
 }
 
 }  // namespace printtest

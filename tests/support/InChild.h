@@ -6,6 +6,8 @@
 // handed to that user with GiveToUnprivileged. Run as any other user, the
 // child stays that user, who is unprivileged already.
 #include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,4 +53,17 @@ inline std::string InChild(const std::function<std::string()>& work, bool unpriv
     if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
         return "the child did not finish: " + answer;
     return answer;
+}
+
+// InChild, with the child's files allowed to grow to at most `bytes`: as on
+// a full disk, a write past that fails (with EFBIG) instead of the signal
+// ending the child. The pipe back is no file, so the limit spares it.
+inline std::string InChildWithFileSizeLimit(rlim_t bytes, const std::function<std::string()>& work) {
+    return InChild([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = bytes;
+        return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? work() : std::string("no limit");
+    });
 }
