@@ -333,30 +333,20 @@ TEST_F(PuzzleFile, FailedWriteKeepsTheOldFileAndSaysSo) {
 TEST_F(PuzzleFile, AReadOnlyFileIsRefusedAndTheMessageSaysSo) {
     namespace fs = std::filesystem;
     MakeSmallPuzzle();
-    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-    const fs::perms writable = readOnly | fs::perms::owner_write;
     struct Case {
         fs::path file;
         fs::perms mode;
         std::string shown;  // the message and its explanation; "" for none
     };
-    const fs::path open = home / "open";
-    const fs::path closed = home / "closed";  // the user's files in a folder the user cannot write
-    fs::create_directories(open);
-    fs::create_directories(closed);
-    ASSERT_TRUE(GiveToUnprivileged(open));
+    const UnprivilegedTargets targets(home, ".dat", "old");
+    ASSERT_TRUE(targets.Ready());
     const Case cases[] = {
-        {open / "read-only.dat", readOnly,
+        {targets.readOnly, UnprivilegedTargets::kReadOnly,
          "Error while writing puzzle file. / Puzzle file has not been written: the file is read-only."},
-        {closed / "writable.dat", writable, "Error while writing puzzle file. / Puzzle file has not been written"},
-        {open / "writable.dat", writable, ""},
+        {targets.inClosedFolder, UnprivilegedTargets::kWritable,
+         "Error while writing puzzle file. / Puzzle file has not been written"},
+        {targets.writable, UnprivilegedTargets::kWritable, ""},
     };
-    for (const Case& c : cases) {
-        WriteBytes(c.file, "old");
-        ASSERT_TRUE(GiveToUnprivileged(c.file));
-        fs::permissions(c.file, c.mode);
-    }
-    fs::permissions(closed, fs::perms::owner_write, fs::perm_options::remove);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const std::string shown = InChild(
@@ -372,7 +362,6 @@ TEST_F(PuzzleFile, AReadOnlyFileIsRefusedAndTheMessageSaysSo) {
         EXPECT_EQ(ReadBytes(c.file), c.shown.empty() ? SmallPuzzleGolden() : "old");
         EXPECT_EQ(fs::status(c.file).permissions(), c.mode);
     }
-    fs::permissions(closed, fs::perms::owner_write, fs::perm_options::add);
 }
 
 // Saving over a file replaces its contents and nothing else of it.

@@ -196,30 +196,20 @@ TEST_F(PrintWindowTest, AFullDiskLeavesTheEarlierFileAsItWas) {
 TEST_F(PrintWindowTest, AReadOnlyFileIsRefusedWithThatReason) {
     namespace fs = std::filesystem;
     UseSolutionPuzzle("x12304x56", 4, 4, 2, 1, false, 0);
-    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-    const fs::perms writable = readOnly | fs::perms::owner_write;
     struct Case {
         fs::path file;
         fs::perms mode;
         std::string outcome;
     };
-    const fs::path open = home_ / "open";
-    const fs::path closed = home_ / "closed";  // the user's files in a folder the user cannot write
-    fs::create_directories(open);
-    fs::create_directories(closed);
-    ASSERT_TRUE(GiveToUnprivileged(open));
+    const UnprivilegedTargets targets(home_, ".pdf", "an earlier print");
+    ASSERT_TRUE(targets.Ready());
     const Case cases[] = {
-        {open / "read-only.pdf", readOnly, "failed: could not be written: it is read-only."},
-        {closed / "writable.pdf", writable, std::string("failed: could not be written: ") + std::strerror(EACCES) + "."},
-        {open / "writable.pdf", writable, "printed"},
+        {targets.readOnly, UnprivilegedTargets::kReadOnly, "failed: could not be written: it is read-only."},
+        {targets.inClosedFolder, UnprivilegedTargets::kWritable,
+         std::string("failed: could not be written: ") + std::strerror(EACCES) + "."},
+        {targets.writable, UnprivilegedTargets::kWritable, "printed"},
     };
     const HangGuard guard(60);
-    for (const Case& c : cases) {
-        std::ofstream(c.file) << "an earlier print";
-        ASSERT_TRUE(GiveToUnprivileged(c.file));
-        fs::permissions(c.file, c.mode);
-    }
-    fs::permissions(closed, fs::perms::owner_write, fs::perm_options::remove);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const std::string outcome = InChild(
@@ -240,7 +230,6 @@ TEST_F(PrintWindowTest, AReadOnlyFileIsRefusedWithThatReason) {
         EXPECT_EQ(now.rfind("%PDF-", 0) == 0, c.outcome == "printed") << now.substr(0, 16);
         EXPECT_EQ(fs::status(c.file).permissions(), c.mode);
     }
-    fs::permissions(closed, fs::perms::owner_write, fs::perm_options::add);
 }
 
 // A pipe cannot be replaced by a file: the document goes through it whole,

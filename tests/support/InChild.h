@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,54 @@ constexpr uid_t kNobody = 65534;
 inline bool GiveToUnprivileged(const std::filesystem::path& path) {
     return ::geteuid() != 0 || ::lchown(path.c_str(), kNobody, kNobody) == 0;
 }
+
+// Three files for a write tried as the unprivileged user, each holding
+// `contents` and given to that user: a read-only one and a writable one in a
+// folder of the user's, and a writable one in a folder the user cannot write.
+// The last folder is made writable again when this goes, so that it can be
+// cleared away.
+class UnprivilegedTargets {
+public:
+    static constexpr std::filesystem::perms kReadOnly = std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::group_read |
+                                                        std::filesystem::perms::others_read;
+    static constexpr std::filesystem::perms kWritable = kReadOnly | std::filesystem::perms::owner_write;
+
+    UnprivilegedTargets(const std::filesystem::path& home, const std::string& extension, const std::string& contents)
+        : readOnly(home / "open" / ("read-only" + extension)),
+          writable(home / "open" / ("writable" + extension)),
+          inClosedFolder(home / "closed" / ("writable" + extension)),
+          closed_(home / "closed") {
+        namespace fs = std::filesystem;
+        fs::create_directories(readOnly.parent_path());
+        fs::create_directories(closed_);
+        ready_ = GiveToUnprivileged(readOnly.parent_path());
+        for (const auto& [file, mode] : {std::pair{readOnly, kReadOnly}, {writable, kWritable}, {inClosedFolder, kWritable}}) {
+            std::ofstream(file, std::ios::binary) << contents;
+            ready_ = GiveToUnprivileged(file) && ready_;
+            fs::permissions(file, mode);
+        }
+        fs::permissions(closed_, fs::perms::owner_write, fs::perm_options::remove);
+    }
+    ~UnprivilegedTargets() {
+        std::error_code ec;
+        std::filesystem::permissions(closed_, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add, ec);
+    }
+    UnprivilegedTargets(const UnprivilegedTargets&) = delete;
+    UnprivilegedTargets& operator=(const UnprivilegedTargets&) = delete;
+
+    // Every file went to the unprivileged user.
+    bool Ready() const { return ready_; }
+
+    const std::filesystem::path readOnly;
+    const std::filesystem::path writable;
+    const std::filesystem::path inClosedFolder;
+
+private:
+    std::filesystem::path closed_;
+    bool ready_ = false;
+};
 
 // The text work returned in the child, or a line saying why the child could
 // not run it.
