@@ -50,7 +50,8 @@ bool QtUserInterface::ShowMessage(const std::string& message, const std::string&
                                   bool showCancel) {
     QMessageBox box(DialogParent());
     box.setWindowModality(Qt::ApplicationModal);
-    box.setIcon(QMessageBox::NoIcon);
+    // Errors, verdicts and questions alike carry the plain note icon.
+    box.setIcon(QMessageBox::Information);
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(message));
     box.setInformativeText(QString::fromStdString(explanation));

@@ -16,7 +16,7 @@ struct SeenBox {
     QStringList buttons;
     QString text;
     QString informative;
-    QMessageBox::Icon icon = QMessageBox::Information;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::WindowModality modality = Qt::NonModal;
 };
 
@@ -63,7 +63,7 @@ TEST(QtUserInterfaceTest, MessageBoxHasOKAndCancelOnlyWhenAsked) {
         EXPECT_TRUE(seen.buttons.contains("O.K."));
         EXPECT_EQ(seen.text, "Error reading puzzle file.");
         EXPECT_EQ(seen.informative, "Returning to previous puzzle");
-        EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+        EXPECT_EQ(seen.icon, QMessageBox::Information);
         EXPECT_EQ(seen.modality, Qt::ApplicationModal);
     }
 }
