@@ -2,37 +2,103 @@
 #
 # Asked for with --help or -h, the usage goes to standard output with exit 0,
 # also when --help follows other arguments; after an unknown option, and after
-# each invocation in MISSING (a required argument or value left out, or a value
-# out of range), to standard error with exit 2 (Qt may warn about its set-up
-# before it). Each row of FAILS is
-# "<exit code>:<invocation>": the tool exits with that code and says why on
-# standard error, with no usage and no crash (an abort is exit 134).
+# each invocation in MISSING (a required argument or value left out, a value
+# out of range, or an option that the chosen mode does not take), to standard
+# error with exit 2 (Qt may warn about its set-up before it). Each row of
+# FAILS is "<exit code>:<invocation>": the tool exits with that code and says
+# why on standard error, with no usage and no crash (an abort is exit 134).
+# The rows of UNPRIVILEGED are failures too, run as a user whom file
+# permissions bind (see below).
 #
 # Invocations are separated by "|", their arguments by ","; NONE stands for no
-# argument at all and EMPTY for an empty one (which a CMake list would drop).
+# argument at all, EMPTY for an empty one (which a CMake list would drop) and
+# COMMA within an argument for a comma.
 # The tool runs in the scratch folder WORK, which holds a plain file "file" and
 # an empty folder "folder" for invocations to name; nothing in it may change.
 # Standard input is empty and each run has a deadline, so a tool that reads its
-# input or sets to work instead fails rather than hangs.
+# input fails rather than hangs. A run also gets only a few seconds of
+# processor time, far more than any refusal takes, so that a tool that sets to
+# work before it refuses (or instead) is stopped and fails.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/folder)
 file(WRITE ${WORK}/file "kept\n")
 file(GLOB_RECURSE planted LIST_DIRECTORIES true RELATIVE ${WORK} ${WORK}/*)
 
-# check(<usage|failure> <exit code> <invocation>)
-function(check kind code invocation)
-  # Each argument bracket-quoted, so that an empty one stays an argument.
-  set(command "execute_process(COMMAND [==[${TOOL}]==]")
+# An UNPRIVILEGED row runs in a folder of its own user's in the system's
+# temporary folder, holding a folder "locked" that the user may not write to
+# and a folder "sealed" whose file results.txt the user may not read; nothing
+# in it may change either. Root may do all that, so as root the tool runs as
+# the user "nobody".
+set(outside "")
+set(as_user "")
+if(NOT UNPRIVILEGED STREQUAL "")
+  execute_process(COMMAND mktemp -d --tmpdir corvane-tool-usage.XXXXXX
+                  OUTPUT_VARIABLE outside OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "no scratch folder for the unprivileged user could be made")
+  endif()
+  file(MAKE_DIRECTORY ${outside}/locked)
+  file(WRITE ${outside}/sealed/results.txt "kept\n")
+  execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(uid EQUAL 0)
+    find_program(SETPRIV setpriv)
+    execute_process(COMMAND chown -R 65534:65534 ${outside} RESULT_VARIABLE rc)
+    if(NOT SETPRIV OR NOT rc EQUAL 0)
+      file(REMOVE_RECURSE ${outside})
+      message(FATAL_ERROR "the tool cannot be run as the unprivileged user (setpriv and chown are needed)")
+    endif()
+    set(as_user ${SETPRIV} --reuid=65534 --regid=65534 --clear-groups)
+  endif()
+  file(CHMOD ${outside}/sealed/results.txt PERMISSIONS OWNER_WRITE)
+  file(CHMOD ${outside}/locked PERMISSIONS OWNER_READ OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                           WORLD_READ WORLD_EXECUTE)
+  file(GLOB_RECURSE planted_outside LIST_DIRECTORIES true RELATIVE ${outside} ${outside}/*)
+endif()
+
+function(remove_outside)
+  if(outside)
+    file(CHMOD ${outside}/locked PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+    file(REMOVE_RECURSE ${outside})
+  endif()
+endfunction()
+
+# Ends the test; the unprivileged user's folder goes first.
+function(fail text)
+  remove_outside()
+  message(FATAL_ERROR "${text}")
+endfunction()
+
+# check(<usage|failure> <exit code> <invocation> <SCRATCH|USER>)
+# With SCRATCH, the tool runs in WORK; with USER, as the unprivileged user in
+# that user's folder.
+function(check kind code invocation who)
+  if(who STREQUAL "USER")
+    set(dir ${outside})
+    set(before "${planted_outside}")
+    set(command ${as_user})
+  else()
+    set(dir ${WORK})
+    set(before "${planted}")
+    set(command "")
+  endif()
+  list(APPEND command sh -c "ulimit -t 10 && exec \"$0\" \"$@\"" ${TOOL})
   if(NOT invocation STREQUAL "NONE")
     string(REPLACE "," ";" args "${invocation}")
     foreach(arg IN LISTS args)
       if(arg STREQUAL "EMPTY")
         set(arg "")
       endif()
-      string(APPEND command " [==[${arg}]==]")
+      string(REPLACE "COMMA" "," arg "${arg}")
+      list(APPEND command "${arg}")
     endforeach()
   endif()
-  string(APPEND command " WORKING_DIRECTORY [==[${WORK}]==] INPUT_FILE /dev/null TIMEOUT 60"
+  # Each argument bracket-quoted, so that an empty one stays an argument.
+  set(quoted "")
+  foreach(arg IN LISTS command)
+    string(APPEND quoted " [==[${arg}]==]")
+  endforeach()
+  set(command "execute_process(COMMAND${quoted}")
+  string(APPEND command " WORKING_DIRECTORY [==[${dir}]==] INPUT_FILE /dev/null TIMEOUT 60"
                         " RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)")
   cmake_language(EVAL CODE "${command}")
 
@@ -56,38 +122,43 @@ function(check kind code invocation)
     endif()
     set(wanted "exit ${code} with the usage on stderr")
   endif()
-  file(GLOB_RECURSE present LIST_DIRECTORIES true RELATIVE ${WORK} ${WORK}/*)
+  file(GLOB_RECURSE present LIST_DIRECTORIES true RELATIVE ${dir} ${dir}/*)
   file(READ ${WORK}/file kept)
-  if(NOT present STREQUAL planted OR NOT kept STREQUAL "kept\n")
+  if(NOT present STREQUAL before OR NOT kept STREQUAL "kept\n")
     set(ok FALSE)
-    set(wanted "${wanted}, nothing written (the scratch folder holds: ${present})")
+    set(wanted "${wanted}, nothing written (the folder ${dir} holds: ${present})")
   endif()
   if(NOT ok OR NOT rc STREQUAL "${code}")
-    message(FATAL_ERROR "${NAME} ${invocation}: exit ${rc}, not ${wanted}\n"
-                        "stdout:\n${out}\nstderr:\n${err}")
+    fail("${NAME} ${invocation}: exit ${rc}, not ${wanted}\nstdout:\n${out}\nstderr:\n${err}")
   endif()
 endfunction()
 
-set(rows "usage:0:--help" "usage:0:-h" "usage:2:--no-such-option")
+set(rows "usage:SCRATCH:0:--help" "usage:SCRATCH:0:-h" "usage:SCRATCH:2:--no-such-option")
 string(REPLACE "|" ";" missing "${MISSING}")
 foreach(invocation IN LISTS missing)
-  list(APPEND rows "usage:2:${invocation}")
+  list(APPEND rows "usage:SCRATCH:2:${invocation}")
 endforeach()
 string(REPLACE "|" ";" fails "${FAILS}")
 foreach(row IN LISTS fails)
-  list(APPEND rows "failure:${row}")
+  list(APPEND rows "failure:SCRATCH:${row}")
+endforeach()
+string(REPLACE "|" ";" unprivileged "${UNPRIVILEGED}")
+foreach(row IN LISTS unprivileged)
+  list(APPEND rows "failure:USER:${row}")
 endforeach()
 
 foreach(row IN LISTS rows)
-  if(NOT row MATCHES "^([a-z]+):([0-9]+):(.+)$")
-    message(FATAL_ERROR "bad row \"${row}\"")
+  if(NOT row MATCHES "^([a-z]+):([A-Z]+):([0-9]+):(.+)$")
+    fail("bad row \"${row}\"")
   endif()
   set(kind ${CMAKE_MATCH_1})
-  set(code ${CMAKE_MATCH_2})
-  set(invocation "${CMAKE_MATCH_3}")
-  check(${kind} ${code} "${invocation}")
+  set(who ${CMAKE_MATCH_2})
+  set(code ${CMAKE_MATCH_3})
+  set(invocation "${CMAKE_MATCH_4}")
+  check(${kind} ${code} "${invocation}" ${who})
   # --help wins wherever it stands, after a faulty argument too.
   if(NOT invocation STREQUAL "NONE" AND NOT code STREQUAL "0")
-    check(usage 0 "${invocation},--help")
+    check(usage 0 "${invocation},--help" ${who})
   endif()
 endforeach()
+remove_outside()

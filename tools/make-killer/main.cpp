@@ -16,14 +16,16 @@
 //
 // N of --jobs is 1..1024, K a size class of the store, Z 0 or 1, N of --entry
 // 1..250. --help prints the usage and exits 0; an unknown argument, a missing
-// value or one out of range prints it and exits 2. A folder that cannot be
-// used or made, or a work file that cannot be written, exits 1 with the reason
-// before any entry is made.
+// value or one out of range, or an option that the mode does not take prints
+// it and exits 2. A folder that cannot be used or made, or a work file that
+// cannot be read or written, exits 1 with the reason before anything is made.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -37,6 +39,7 @@
 #include <vector>
 
 #include "common/ToolArgs.h"
+#include "common/ToolFolder.h"
 #include "generator/StoredPuzzle.h"
 #include "make-killer/KillerCheck.h"
 #include "make-killer/KillerMaker.h"
@@ -81,32 +84,27 @@ const KillerCheck::SizeClass* FindClass(long long k) {
     return nullptr;
 }
 
-// Why dir cannot become a folder: a file other than a folder in its place or
-// on its way there. Empty if it is a folder or could be made one. Asked before
-// anything is made, so that a mistyped --out does not end hours of work.
-std::string NoFolder(const fs::path& dir) {
-    for (fs::path p = dir;;) {
-        std::error_code ec;
-        const fs::file_status st = fs::status(p, ec);
-        if (st.type() != fs::file_type::not_found) {
-            if (ec) return ec.message();
-            if (fs::is_directory(st)) return "";
-            return (p == dir ? std::string("it") : "\"" + p.string() + "\"") + " is not a folder";
-        }
-        const fs::path up = p.parent_path();
-        if (up.empty() || up == p) return "";
-        p = up;
-    }
-}
-
-bool CanBeFolder(const fs::path& dir) {
-    const std::string why = NoFolder(dir);
+// Every folder and the work file are asked about before anything is made, so
+// that a mistyped --work or --out ends no work and leaves nothing behind.
+bool CanUse(const fs::path& dir, ToolFolder::Use use) {
+    const std::string why = ToolFolder::WhyNot(dir, use);
     if (!why.empty()) std::cerr << "make-killer: cannot use " << dir << " as a folder: " << why << "\n";
     return why.empty();
 }
 
+// The work file can be read, or, when it may be missing, is missing.
+bool CanRead(const fs::path& file, bool mayBeMissing) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(file, ec);
+    if (mayBeMissing && st.type() == fs::file_type::not_found) return true;
+    // A folder opens for reading too, and then reads as no entries at all.
+    std::string why = fs::is_directory(st) ? "it is a folder" : "";
+    if (why.empty() && !std::ifstream(file)) why = std::strerror(errno);
+    if (!why.empty()) std::cerr << "make-killer: cannot read " << file << ": " << why << "\n";
+    return why.empty();
+}
+
 bool MakeFolder(const fs::path& dir) {
-    if (!CanBeFolder(dir)) return false;
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) std::cerr << "make-killer: cannot make the folder " << dir << ": " << ec.message() << "\n";
@@ -114,7 +112,9 @@ bool MakeFolder(const fs::path& dir) {
 }
 
 int Assemble(const fs::path& work, const fs::path& out) {
-    if (!CanBeFolder(work) || !MakeFolder(out)) return 1;
+    if (!CanUse(work, ToolFolder::Use::Read) || !CanUse(out, ToolFolder::Use::Make) ||
+        !CanRead(work / "results.txt", false) || !MakeFolder(out))
+        return 1;
     const auto done = ReadWork(work / "results.txt");
     int complete = 0;
     for (const auto& c : KillerCheck::StoreClasses()) {
@@ -166,8 +166,10 @@ int MakeOne(const KillerCheck::SizeClass& c, int z, int n) {
 }
 
 int MakeAll(int jobs, const fs::path& work, const fs::path& out, const std::set<int>& classes, int onlyZero) {
-    if (!CanBeFolder(work) || !CanBeFolder(out) || !MakeFolder(work)) return 1;
     const fs::path file = work / "results.txt";
+    if (!CanUse(work, ToolFolder::Use::Make) || !CanUse(out, ToolFolder::Use::Make) || !CanRead(file, true) ||
+        !MakeFolder(work))
+        return 1;
     const auto done = ReadWork(file);
     std::ofstream log(file, std::ios::app);
     if (!log) {
@@ -248,6 +250,10 @@ int main(int argc, char** argv) {
     std::set<int> classes;
     int onlyZero = -1;
     bool assembleOnly = false;
+    long long entryK = -1, entryZ = 0, entryN = 0;
+    // The options given, so that one the chosen mode does not take is refused
+    // rather than ignored.
+    std::set<std::string> given;
     std::vector<std::string> args(argv + 1, argv + argc);
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -276,6 +282,8 @@ int main(int argc, char** argv) {
             onlyZero = static_cast<int>(number);
         } else if (a == "--classes") {
             const std::string v = value();
+            // "1," would otherwise read as "1" alone, and "" as every class.
+            if (v.empty() || v.back() == ',') return bad(v);
             std::stringstream ss(v);
             std::string part;
             classes.clear();
@@ -283,21 +291,35 @@ int main(int argc, char** argv) {
                 if (!ToolArgs::ParseInt(part, 0, 99, number) || !FindClass(number)) return bad(v);
                 classes.insert(static_cast<int>(number));
             }
-            // No class at all would mean every class.
-            if (classes.empty()) return bad(v);
         } else if (a == "--assemble") {
             assembleOnly = true;
         } else if (a == "--entry") {
-            long long k = 0, z = 0, n = 0;
+            // A second entry would be made in place of the first.
+            if (given.count(a)) {
+                std::cerr << "make-killer: one --entry at a time\n";
+                return ToolArgs::ShowUsage(kUsage, false);
+            }
             const std::string vk = value(), vz = value(), vn = value();
-            if (!ToolArgs::ParseInt(vk, 0, 99, k) || !FindClass(k)) return bad(vk);
-            if (!ToolArgs::ParseInt(vz, 0, 1, z)) return bad(vz);
-            if (!ToolArgs::ParseInt(vn, 1, KakuroCreate::kStoredPerClass, n)) return bad(vn);
-            return MakeOne(*FindClass(k), static_cast<int>(z), static_cast<int>(n));
+            if (!ToolArgs::ParseInt(vk, 0, 99, entryK) || !FindClass(entryK)) return bad(vk);
+            if (!ToolArgs::ParseInt(vz, 0, 1, entryZ)) return bad(vz);
+            if (!ToolArgs::ParseInt(vn, 1, KakuroCreate::kStoredPerClass, entryN)) return bad(vn);
         } else {
             return ToolArgs::ShowUsage(kUsage, false);
         }
+        given.insert(a);
     }
+    const bool entry = given.count("--entry") != 0;
+    if (entry || assembleOnly) {
+        const std::set<std::string> takes =
+            entry ? std::set<std::string>{"--entry"} : std::set<std::string>{"--assemble", "--work", "--out"};
+        for (const std::string& a : given) {
+            if (!takes.count(a)) {
+                std::cerr << "make-killer: " << a << " does not go with " << (entry ? "--entry" : "--assemble") << "\n";
+                return ToolArgs::ShowUsage(kUsage, false);
+            }
+        }
+    }
+    if (entry) return MakeOne(*FindClass(entryK), static_cast<int>(entryZ), static_cast<int>(entryN));
     if (assembleOnly) return Assemble(work, out);
     return MakeAll(jobs, work, out, classes, onlyZero);
 }

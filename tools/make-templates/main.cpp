@@ -9,8 +9,10 @@
 //   make-templates --class easy-5 --seed S    print the template of one seed
 //
 // --jobs takes 1..1024 threads. --help prints the usage and exits 0; an
-// unknown argument, a missing or malformed value or a class without its seed
-// (or the other way round) prints it and exits 2.
+// unknown argument, a missing or malformed value, a class without its seed
+// (or the other way round) or an option that the mode does not take prints it
+// and exits 2. A folder that is missing, or that cannot be written when the
+// templates are made, exits 1 with the reason before any template is made.
 #include <algorithm>
 #include <atomic>
 #include <fstream>
@@ -23,6 +25,7 @@
 
 #include "TemplateRules.h"
 #include "common/ToolArgs.h"
+#include "common/ToolFolder.h"
 #include "model/KakuroTables.h"
 
 namespace {
@@ -155,6 +158,7 @@ int main(int argc, char** argv) {
     bool check = false;
     std::string cls;
     long long seed = -1;
+    std::set<std::string> given;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool takesValue = a == "--out" || a == "--jobs" || a == "--class" || a == "--seed";
@@ -178,14 +182,34 @@ int main(int argc, char** argv) {
         } else {
             return Usage();
         }
+        given.insert(a);
     }
     if (cls.empty() != (seed < 0)) return Usage();
+    // An option the chosen mode does not take is refused, not ignored.
+    const char* mode = !cls.empty() ? "--class" : check ? "--check" : nullptr;
+    if (mode != nullptr) {
+        const std::set<std::string> takes = !cls.empty() ? std::set<std::string>{"--class", "--seed"}
+                                                         : std::set<std::string>{"--check", "--out"};
+        for (const std::string& a : given) {
+            if (!takes.count(a)) {
+                std::cerr << "make-templates: " << a << " does not go with " << mode << "\n";
+                return Usage();
+            }
+        }
+    }
     KakuroCreate::BuildFixedTables();
     if (!cls.empty()) {
         const Templates::TemplateClass* c = ParseClass(cls);
         if (c == nullptr || seed < 0 || seed > 0xffffffffll) return Usage();
         std::cout << Templates::MakeTemplate(*c, static_cast<std::uint32_t>(seed)) << "\n";
         return 0;
+    }
+    // The templates take a while to make: a folder that cannot take them is
+    // refused first.
+    const std::string why = ToolFolder::WhyNot(dir, check ? ToolFolder::Use::Read : ToolFolder::Use::Write);
+    if (!why.empty()) {
+        std::cerr << "make-templates: cannot use \"" << dir << "\" as a folder: " << why << "\n";
+        return 1;
     }
     return check ? CheckAll(dir) : MakeAll(dir, jobs);
 }
