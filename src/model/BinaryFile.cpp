@@ -237,9 +237,15 @@ bool WriteAllToReader(int fd, std::string_view bytes) {
 }  // namespace
 
 bool IsReadOnlyFile(const std::filesystem::path& path) {
+    // Asked right after a failed write, whose cause the caller still has to
+    // report: the stat of a file that is not there must not put ENOENT in its
+    // place.
+    const int cause = errno;
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-           ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+    const bool readOnly = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                          ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+    errno = cause;
+    return readOnly;
 }
 
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {

@@ -80,7 +80,8 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
 // this process may not write, such as one its owner made read-only (the
 // system lets root write nearly any file). ReplaceFileAtomically refuses such
 // a file with EACCES; after that error, this tells a read-only file from a
-// folder that cannot be written.
+// folder that cannot be written. errno is left as it was, so the failed
+// write's cause can still be reported.
 bool IsReadOnlyFile(const std::filesystem::path& path);
 
 // Writes bytes into something that exists and is not a regular file (a
