@@ -3,17 +3,18 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <system_error>
 
@@ -114,8 +115,10 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 // The temporary files of one target, "<stem><pid>-<tag>" beside it: the
 // stem is ".<name>.corvane-" where that fits the folder's longest name, else
 // one made from a hash of the name. Every writer of the target shares the
-// stem; the pid says whose a file is, and the tag (8 hex digits) keeps one
-// writer's files apart.
+// stem; the pid and the tag (8 hex digits) keep the writers' files apart.
+// Whether a file's writer still runs is never read from its pid, which a
+// writer in another pid namespace (a sandbox, a container) cannot see: the
+// writer holds a lock on its file until the file has its place.
 struct TempNames {
     std::filesystem::path folder;
     std::string stem;
@@ -147,35 +150,70 @@ TempNames TempNamesFor(const std::filesystem::path& target) {
     return {folder, stem};
 }
 
-// The writer's pid when name is one of these temporary files, else 0.
-pid_t WriterOf(const TempNames& names, std::string_view name) {
-    if (!name.starts_with(names.stem)) return 0;
+// True when name is one of these temporary files, made exactly as MakeNamed
+// makes them: "%d" of a pid (no sign, no leading zero) and "%08x" of a tag.
+bool IsTempName(const TempNames& names, std::string_view name) {
+    if (!name.starts_with(names.stem)) return false;
     name.remove_prefix(names.stem.size());
     const std::size_t dash = name.find('-');
-    if (dash == 0 || dash > 10 || name.size() != dash + 9) return 0;
+    if (dash == 0 || dash > 10 || name.size() != dash + 9 || name[0] == '0') return false;
     long long pid = 0;
     for (const char c : name.substr(0, dash)) {
-        if (c < '0' || c > '9') return 0;
+        if (c < '0' || c > '9') return false;
         pid = pid * 10 + (c - '0');
     }
     for (const char c : name.substr(dash + 1)) {
-        if (!std::isxdigit(static_cast<unsigned char>(c))) return 0;
+        if ((c < '0' || c > '9') && (c < 'a' || c > 'f')) return false;
     }
-    return pid > 0 && pid <= INT_MAX ? static_cast<pid_t>(pid) : 0;
+    return pid <= INT_MAX;
 }
 
-// A write that was killed after its file got a name leaves that file behind.
-// Once its writer no longer runs, the file is nobody's and goes; while the
-// writer runs (or may: only "no such process" counts), it is left alone.
+// Takes the lock a writer holds on its file from the moment it has the file
+// until the file has its place. False only when someone else holds it; a
+// file system without such locks gives none, and then no clean-up can take
+// the lock either.
+bool LockAsLive(int fd) {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EINTR) return errno != EWOULDBLOCK;
+    }
+    return true;
+}
+
+// A writer makes its file and locks it at once; a file older than this and
+// unlocked is past that moment for good.
+constexpr std::time_t kAbandonedAfterSeconds = 60;
+
+bool OldEnough(const struct stat& st, std::time_t now) {
+    return S_ISREG(st.st_mode) && now - st.st_mtime > kAbandonedAfterSeconds;
+}
+
+// A write that was killed after its file got a name leaves that file behind;
+// a later write of the same target removes it. A file goes only when its lock
+// can be taken without waiting, so never while its writer runs, wherever that
+// writer runs, and only when it is more than a minute old, so never in the
+// moment between its making and its locking. The name unlinked is checked to
+// be the file locked, while the lock is held.
 void RemoveLeftovers(const TempNames& names) {
     DIR* dir = ::opendir(names.folder.c_str());
     if (dir == nullptr) return;
+    const int folder = ::dirfd(dir);
+    const std::time_t now = std::time(nullptr);
     while (const dirent* entry = ::readdir(dir)) {
-        const pid_t writer = WriterOf(names, entry->d_name);
-        if (writer == 0 || ::kill(writer, 0) == 0 || errno != ESRCH) continue;
-        struct stat st {};
-        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
-            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        const char* name = entry->d_name;
+        struct stat named {};
+        if (!IsTempName(names, name) || ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !OldEnough(named, now))
+            continue;
+        // O_NONBLOCK: should a pipe have taken the name meanwhile, the open
+        // does not wait for a writer to come.
+        const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat locked {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &locked) == 0 && OldEnough(locked, now) &&
+            ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == locked.st_dev &&
+            named.st_ino == locked.st_ino)
+            ::unlinkat(folder, name, 0);
+        ::close(fd);
     }
     ::closedir(dir);
 }
@@ -237,9 +275,15 @@ bool WriteAllToReader(int fd, std::string_view bytes) {
 }  // namespace
 
 bool IsReadOnlyFile(const std::filesystem::path& path) {
+    // Asked right after a failed write, whose cause the caller still has to
+    // report: the stat of a file that is not there must not put ENOENT in its
+    // place.
+    const int cause = errno;
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-           ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+    const bool readOnly = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                          ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+    errno = cause;
+    return readOnly;
 }
 
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
@@ -286,9 +330,19 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
         if (canName && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return false;
         temp = MakeNamed(names, [&](const std::filesystem::path& name) {
             fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-            return fd >= 0;
+            if (fd < 0) return false;
+            if (LockAsLive(fd)) return true;
+            // Only a clean-up takes the lock of another's file, and only to
+            // remove it: that file is lost, another name is taken.
+            ::close(fd);
+            errno = EEXIST;
+            return false;
         });
         if (temp.empty()) return false;
+    } else {
+        // Nobody else can open a file without a name; the lock goes with it
+        // to the name it gets.
+        LockAsLive(fd);
     }
     bool ok = WriteAll(fd, bytes);
     if (ok && replacing) {
@@ -304,16 +358,24 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
         });
         ok = !temp.empty();
     }
+    // The lock lasts while any descriptor of the file is open: a second one
+    // keeps it past the close, which reports what the file system could not
+    // write, until the file has its place.
+    const int keeper = ok ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
+    ok = ok && keeper >= 0;
     ok = (::close(fd) == 0) && ok;
     ok = ok && ::rename(temp.c_str(), target->c_str()) == 0;
     if (!ok) {
         // The cause of the failure, not of the clean-up, is what the caller
-        // reports. Only this writer's own file is removed.
+        // reports. Only this writer's own file is removed, while it is still
+        // locked.
         const int cause = errno;
         if (!temp.empty()) ::unlink(temp.c_str());
+        if (keeper >= 0) ::close(keeper);
         errno = cause;
         return false;
     }
+    ::close(keeper);
     // And the rename itself survives a crash.
     const int dir = ::open(names.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {

@@ -67,8 +67,11 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
 // answer means that writer's document was put there. The new file gets a name
 // (".<name>.corvane-<pid>-<tag>", or a shorter one for a long name) only just
 // before the rename, or, where the file system cannot make a file without a
-// name, from the start; such a file that a killed write left behind is
-// removed by a later write of the same path once its writer no longer runs.
+// name, from the start. The writer holds a lock on its file (flock) from the
+// moment it has it until the rename; such a file that a killed write left
+// behind is removed by a later write of the same path once nobody holds its
+// lock and it is more than a minute old, and never while its writer runs,
+// in whatever pid namespace.
 // A symbolic link is written through to the file it names; a file replaced
 // keeps its permissions. Only a regular file is replaced: anything else at
 // the path fails the write and stays, and so does a file this process may not
@@ -80,7 +83,8 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
 // this process may not write, such as one its owner made read-only (the
 // system lets root write nearly any file). ReplaceFileAtomically refuses such
 // a file with EACCES; after that error, this tells a read-only file from a
-// folder that cannot be written.
+// folder that cannot be written. errno is left as it was, so the failed
+// write's cause can still be reported.
 bool IsReadOnlyFile(const std::filesystem::path& path);
 
 // Writes bytes into something that exists and is not a regular file (a

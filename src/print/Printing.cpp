@@ -62,12 +62,14 @@ std::string Store(const QString& path, const QByteArray& pdf) {
     struct stat st {};
     const bool special = ::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
     if (special ? WriteIntoExisting(target, bytes) : ReplaceFileAtomically(target, bytes)) return {};
+    // The failed write's cause, whatever the checks below do to errno.
+    const int cause = errno;
     // The system's own words for this ("No such device or address") would
     // leave the user guessing.
-    if (special && S_ISFIFO(st.st_mode) && errno == ENXIO) return "it is a pipe that no program is reading from";
+    if (special && S_ISFIFO(st.st_mode) && cause == ENXIO) return "it is a pipe that no program is reading from";
     // "Permission denied" would not tell the file from its folder.
-    if (!special && errno == EACCES && IsReadOnlyFile(target)) return "it is read-only";
-    return std::strerror(errno);
+    if (!special && cause == EACCES && IsReadOnlyFile(target)) return "it is read-only";
+    return std::strerror(cause);
 }
 
 // A job for a file. Qt's PDF engine says nothing when its file cannot be

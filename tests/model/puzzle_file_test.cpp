@@ -329,7 +329,8 @@ TEST_F(PuzzleFile, FailedWriteKeepsTheOldFileAndSaysSo) {
 // Saving as a user for whom permissions hold (not root): a file its owner
 // made read-only is refused with that reason and left as it was; a folder
 // that cannot be written gives the usual words, though the system's cause
-// (EACCES) is the same; a writable file is saved over.
+// (EACCES) is the same, whether the file is there or not; a writable file is
+// saved over.
 TEST_F(PuzzleFile, AReadOnlyFileIsRefusedAndTheMessageSaysSo) {
     namespace fs = std::filesystem;
     MakeSmallPuzzle();
@@ -345,6 +346,9 @@ TEST_F(PuzzleFile, AReadOnlyFileIsRefusedAndTheMessageSaysSo) {
          "Error while writing puzzle file. / Puzzle file has not been written: the file is read-only."},
         {targets.inClosedFolder, UnprivilegedTargets::kWritable,
          "Error while writing puzzle file. / Puzzle file has not been written"},
+        // No file there, so none that is read-only; none is made.
+        {targets.newInClosedFolder, fs::perms::unknown,
+         "Error while writing puzzle file. / Puzzle file has not been written"},
         {targets.writable, UnprivilegedTargets::kWritable, ""},
     };
     for (const Case& c : cases) {
@@ -359,7 +363,8 @@ TEST_F(PuzzleFile, AReadOnlyFileIsRefusedAndTheMessageSaysSo) {
             },
             /*unprivileged=*/true);
         EXPECT_EQ(shown, c.shown);
-        EXPECT_EQ(ReadBytes(c.file), c.shown.empty() ? SmallPuzzleGolden() : "old");
+        const std::string before = c.mode == fs::perms::unknown ? "" : "old";
+        EXPECT_EQ(ReadBytes(c.file), c.shown.empty() ? SmallPuzzleGolden() : before);
         EXPECT_EQ(fs::status(c.file).permissions(), c.mode);
     }
 }

@@ -192,7 +192,8 @@ TEST_F(PrintWindowTest, AFullDiskLeavesTheEarlierFileAsItWas) {
 // Printing as a user for whom permissions hold (not root): a file its owner
 // made read-only is refused with that reason and keeps its bytes; a folder
 // that cannot be written gives the system's words, though the cause (EACCES)
-// is the same; a writable file takes the document.
+// is the same, whether the file is there or not; a writable file takes the
+// document.
 TEST_F(PrintWindowTest, AReadOnlyFileIsRefusedWithThatReason) {
     namespace fs = std::filesystem;
     UseSolutionPuzzle("x12304x56", 4, 4, 2, 1, false, 0);
@@ -206,6 +207,9 @@ TEST_F(PrintWindowTest, AReadOnlyFileIsRefusedWithThatReason) {
     const Case cases[] = {
         {targets.readOnly, UnprivilegedTargets::kReadOnly, "failed: could not be written: it is read-only."},
         {targets.inClosedFolder, UnprivilegedTargets::kWritable,
+         std::string("failed: could not be written: ") + std::strerror(EACCES) + "."},
+        // No file there: made nowhere, and the cause is still the write's.
+        {targets.newInClosedFolder, fs::perms::unknown,
          std::string("failed: could not be written: ") + std::strerror(EACCES) + "."},
         {targets.writable, UnprivilegedTargets::kWritable, "printed"},
     };

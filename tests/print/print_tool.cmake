@@ -3,7 +3,8 @@
 # keeps its bytes; under the limit the tool must fail, not be killed half-way
 # with its temporary file left behind. Without the limit the file takes the
 # whole document. A named pipe that nothing reads fails the print at once. A
-# file made read-only is refused with that reason and left as it was.
+# file made read-only is refused with that reason and left as it was; a new
+# file in a folder that cannot be written fails with the system's cause.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(batch batch --size 0 --pages 1 --difficulty 0)
@@ -75,7 +76,8 @@ if(NOT rc EQUAL 0)
 endif()
 set(locked ${outside}/locked)
 set(readonly ${locked}/earlier.pdf)
-file(MAKE_DIRECTORY ${locked})
+set(closed ${outside}/closed)
+file(MAKE_DIRECTORY ${locked} ${closed})
 file(WRITE ${readonly} "an earlier print")
 file(CHMOD ${readonly} PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
 set(as ${CMAKE_COMMAND} -E env XDG_RUNTIME_DIR=${outside})
@@ -97,4 +99,13 @@ file(GLOB left LIST_DIRECTORIES true ${locked}/* ${locked}/.*)
 if(NOT kept STREQUAL "an earlier print" OR NOT left STREQUAL readonly)
   fail("the refused print changed the folder: ${left}")
 endif()
+
+# The chmod follows the chown, so that the folder stays its user's.
+file(CHMOD ${closed} PERMISSIONS OWNER_READ OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+expect_failure("Permission denied" ${as} ${TOOL} ${batch} -o ${closed}/x.pdf)
+file(GLOB left LIST_DIRECTORIES true ${closed}/* ${closed}/.*)
+if(left)
+  fail("the failed print left files behind: ${left}")
+endif()
+file(CHMOD ${closed} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 file(REMOVE_RECURSE ${outside})

@@ -27,9 +27,9 @@ inline bool GiveToUnprivileged(const std::filesystem::path& path) {
 
 // Three files for a write tried as the unprivileged user, each holding
 // `contents` and given to that user: a read-only one and a writable one in a
-// folder of the user's, and a writable one in a folder the user cannot write.
-// The last folder is made writable again when this goes, so that it can be
-// cleared away.
+// folder of the user's, and a writable one in a folder the user cannot write;
+// and a name in that folder with no file behind it. The last folder is made
+// writable again when this goes, so that it can be cleared away.
 class UnprivilegedTargets {
 public:
     static constexpr std::filesystem::perms kReadOnly = std::filesystem::perms::owner_read |
@@ -41,6 +41,7 @@ public:
         : readOnly(home / "open" / ("read-only" + extension)),
           writable(home / "open" / ("writable" + extension)),
           inClosedFolder(home / "closed" / ("writable" + extension)),
+          newInClosedFolder(home / "closed" / ("new" + extension)),
           closed_(home / "closed") {
         namespace fs = std::filesystem;
         fs::create_directories(readOnly.parent_path());
@@ -67,6 +68,7 @@ public:
     const std::filesystem::path readOnly;
     const std::filesystem::path writable;
     const std::filesystem::path inClosedFolder;
+    const std::filesystem::path newInClosedFolder;
 
 private:
     std::filesystem::path closed_;
