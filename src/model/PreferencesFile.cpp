@@ -79,6 +79,10 @@ void FallBackOutOfRange(TPreferences& p) {
     }
 }
 
+// The manual grid follows the used flags: one record per square, its stored
+// size cut to the arrays. Reader and writer lay it out by this same rule.
+int ManualGridSide(std::int32_t stored) { return std::clamp(stored, 0, kMaxGrid); }
+
 // A manual total as read back. A stored 0 comes back as "no run", and so does
 // a total no run can have: step 2 asks again for the total of every run start
 // that has none, so only that one total is lost, not the grid, the puzzle or
@@ -180,12 +184,11 @@ bool DecodeCurrentOrPrevious(std::string_view bytes, Layout layout, TPrefsImage&
         im.Manual.Across[r].fill(-1);
         im.Manual.Down[r].fill(-1);
     }
-    // The manual records were written for the stored size, so they are read
-    // for it even when it is out of range (it falls back only afterwards):
-    // that is where the file put them. Records beyond the arrays are read and
-    // dropped; a file too short for its stored size is damaged.
-    const std::int64_t manualRows = std::max(im.Settings.ManualnRows, 0);
-    const std::int64_t manualCols = std::max(im.Settings.ManualnCols, 0);
+    // The manual records are read where the writer put them, even for a
+    // stored size out of range (it falls back only afterwards); a file too
+    // short for them is damaged.
+    const std::int64_t manualRows = ManualGridSide(im.Settings.ManualnRows);
+    const std::int64_t manualCols = ManualGridSide(im.Settings.ManualnCols);
     constexpr std::int64_t kManualRecordBytes = 3;
     if (manualRows * manualCols * kManualRecordBytes > static_cast<std::int64_t>(bytes.size() - in.Position())) {
         return false;
@@ -195,7 +198,6 @@ bool DecodeCurrentOrPrevious(std::string_view bytes, Layout layout, TPrefsImage&
             const bool black = in.ReadBoolean();
             const std::int8_t across = in.ReadInt8();
             const std::int8_t down = in.ReadInt8();
-            if (r >= kMaxGrid || c >= kMaxGrid) continue;
             im.Manual.Black[r][c] = black;
             im.Manual.Across[r][c] = StoredManualTotal(across);
             im.Manual.Down[r][c] = StoredManualTotal(down);
@@ -302,8 +304,8 @@ std::string EncodePreferences(const TPreferences& prefs, const TPuzzle& p) {
             for (int k = 1; k <= 250; ++k) out.WriteBoolean(flags[static_cast<std::size_t>(k)]);
         }
     }
-    const int manualRows = std::clamp(prefs.ManualnRows, 0, kMaxGrid);
-    const int manualCols = std::clamp(prefs.ManualnCols, 0, kMaxGrid);
+    const int manualRows = ManualGridSide(prefs.ManualnRows);
+    const int manualCols = ManualGridSide(prefs.ManualnCols);
     for (int r = 0; r < manualRows; ++r) {
         for (int c = 0; c < manualCols; ++c) {
             out.WriteBoolean(p.ManualBlack[r][c]);

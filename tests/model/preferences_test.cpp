@@ -802,12 +802,13 @@ TEST_F(PreferencesFile, SettingsFallBackOnlyOutsideTheirRanges) {
         TPreferences expected = Preferences;
         expected.*c.setting = c.expected;
 
-        // The file as a whole: the manual records are those of the stored size.
+        // The file as a whole: the manual records are those the writer lays
+        // out for the stored size, which it cuts to the arrays.
         std::string bytes = ReadBytes(PrefsPath());
         const std::size_t manualAt = bytes.size() - 12 * 10 * 3;
         SetInt16At(bytes, c.offset, c.stored);
-        const int rows = std::max(Int16At(bytes, 25), 0);
-        const int cols = std::max(Int16At(bytes, 27), 0);
+        const int rows = std::clamp(Int16At(bytes, 25), 0, kMaxGrid);
+        const int cols = std::clamp(Int16At(bytes, 27), 0, kMaxGrid);
         WriteBytes(PrefsPath(), bytes.substr(0, manualAt) + PatternRecords(rows, cols));
 
         Preferences = TPreferences{};
