@@ -79,6 +79,13 @@ void FallBackOutOfRange(TPreferences& p) {
     }
 }
 
+// What follows the square records: the used flags (current layout only),
+// then one record per square of the manual grid, its stored size cut to the
+// arrays. Reader and writer lay it out by these same rules.
+constexpr std::size_t kUsedFlagBytes = 2 * 20 * 250;
+constexpr std::size_t kManualRecordBytes = 3;
+int ManualGridSide(std::int32_t stored) { return std::clamp(stored, 0, kMaxGrid); }
+
 // A manual total as read back. A stored 0 comes back as "no run", and so does
 // a total no run can have: step 2 asks again for the total of every run start
 // that has none, so only that one total is lost, not the grid, the puzzle or
@@ -87,40 +94,19 @@ std::int8_t StoredManualTotal(std::int8_t stored) {
     return stored >= 1 && stored <= 45 ? stored : std::int8_t{-1};
 }
 
-// The square records as the writer lays them out. It cuts a size outside the
-// arrays to them (GridRows, GridCols), so that is where the records of a stored
-// size out of range are looked for. Whether they were really found there only
-// shows by what follows them (SizeAsStored).
-bool ReadStoredSquares(ByteReader& in, TPuzzleImage& pz, MarkCount marks) {
-    TPuzzleImage laidOut;
-    laidOut.nRows = std::clamp(pz.nRows, 0, kMaxGrid);
-    laidOut.nCols = std::clamp(pz.nCols, 0, kMaxGrid);
-    if (!ReadSquareRecords(in, laidOut, marks)) return false;
-    pz.Squares = std::move(laidOut.Squares);
-    return true;
-}
-
-// A size the program stores: 0 rows for no puzzle (no records, whatever the
-// columns), or a grid inside the arrays. Any other was damaged, so the number
-// of records read for it is only the writer's cut.
-bool SizeAsStored(const TPuzzleImage& pz) {
-    if (pz.nRows == 0) return true;
-    return pz.nRows >= 1 && pz.nRows <= kMaxGrid && pz.nCols >= 1 && pz.nCols <= kMaxGrid;
-}
-
-// The unfinished puzzle as it is installed. An entered digit or a typed text no
-// square can hold is only the player's entry, so it alone reads as none, as the
-// square shows before anything is entered. Anything else the Solve tab cannot
-// show loses the unfinished puzzle, but not the settings, the used flags or the
-// manual grid stored after it: it reads as the stored form of "no puzzle"
-// (0 rows), installed as that is, and the rest of the current puzzle stays as a
-// start without a stored puzzle leaves it (Init).
-void KeepShowablePuzzle(TPuzzleImage& pz, const TPuzzle& current) {
+// An entered digit or a typed text no square can hold is only the player's
+// entry, so it alone reads as none, as the square shows before anything is
+// entered.
+void ClearBadEntries(TPuzzleImage& pz) {
     for (TSquareRecord& s : pz.Squares) {
         if (!EnteredDigitValid(s.Large)) s.Large = -1;
         if (!TypedTextValid(s.NumStr)) s.NumStr.clear();
     }
-    if (PuzzleImageValid(pz, /*puzzleRequired=*/false)) return;
+}
+
+// The stored form of "no puzzle" (0 rows), installed as that is: the rest of
+// the current puzzle stays as a start without a stored puzzle leaves it (Init).
+TPuzzleImage StoredNoPuzzle(const TPuzzle& current) {
     TPuzzleImage none;
     none.Difficulty = current.Difficulty;
     none.nRows = 0;
@@ -129,8 +115,145 @@ void KeepShowablePuzzle(TPuzzleImage& pz, const TPuzzle& current) {
     none.UseTimer = current.UseTimer;
     none.ZeroIdx = current.ZeroIdx;
     none.OmitNo = current.OmitNo;
-    pz = none;
+    return none;
 }
+
+// The unfinished puzzle as it is installed. Anything but an entry that the
+// Solve tab cannot show loses the unfinished puzzle, but not the settings, the
+// used flags or the manual grid stored after it.
+void KeepShowablePuzzle(TPuzzleImage& pz, const TPuzzle& current) {
+    ClearBadEntries(pz);
+    if (!PuzzleImageValid(pz, /*puzzleRequired=*/false)) pz = StoredNoPuzzle(current);
+}
+
+// Records the writer could have laid out: a grid the Solve tab can show, with
+// no entry that a square cannot hold (the program never makes one).
+bool AsWritten(const TPuzzleImage& pz) {
+    return pz.nRows >= 1 && pz.nCols >= 1 && PuzzleImageValid(pz, /*puzzleRequired=*/false);
+}
+
+// The bytes of the current and previous layouts from the square records on.
+// The used flags and the manual grid end the file, and their length follows
+// from the layout and the manual size alone, so they are always looked for
+// where the file ends. The square records lie between the header and them.
+class SquaresBeforeTail {
+public:
+    SquaresBeforeTail(std::string_view bytes, std::size_t squaresAt, std::size_t tailAt)
+        : bytes_(bytes), squaresAt_(squaresAt), tailAt_(tailAt) {}
+
+    // Where the square records meet what follows them.
+    enum class Fit {
+        Exact,      // the stored size's records end where the tail begins: pz holds them
+        Misplaced,  // the puzzle's size or one record's length is damaged: only the puzzle is lost
+        None,       // the file does not end where its parts do: nothing after the header can be found
+    };
+
+    // A changed size or text length leaves the file as long as it was, so the
+    // tail is still where the file ends; each is known by the records it
+    // leaves before the tail. A file cut or made longer, or a wrong manual
+    // size, leaves the records whole but not ending at the tail: then nothing
+    // after the header can be found.
+    Fit Place(TPuzzleImage& pz) const {
+        // The writer cuts a size outside the arrays to them (GridRows,
+        // GridCols), so that is where the records of such a size are looked
+        // for; the puzzle itself is then dropped (KeepShowablePuzzle).
+        TPuzzleImage laidOut = pz;
+        laidOut.nRows = std::clamp(pz.nRows, 0, kMaxGrid);
+        laidOut.nCols = std::clamp(pz.nCols, 0, kMaxGrid);
+        std::size_t end = 0;
+        const bool read = ReadAt(laidOut, end);
+        if (read && end == tailAt_) {
+            pz.Squares = std::move(laidOut.Squares);
+            return Fit::Exact;
+        }
+        // A damaged size: the bytes before the tail are whole records that
+        // make a puzzle as wide or as high as the stored one.
+        const std::vector<int> counts = RecordsEndingAtTail();
+        if (counts[0] > 0 && IsAStoredSide(pz, counts[0])) return Fit::Misplaced;
+        // A puzzle as the program stores it whose records do not end at the
+        // tail: the file is cut or longer, or its manual size is wrong.
+        if (read && AsWritten(laidOut)) return Fit::None;
+        // No records at all: a damaged size over a file without a puzzle.
+        if (tailAt_ == squaresAt_) return Fit::Misplaced;
+        // One typed text's length byte damaged: with that length put right,
+        // the records of the stored size end where the tail begins.
+        if (OneTextLengthOff(pz, counts)) return Fit::Misplaced;
+        return Fit::None;
+    }
+
+private:
+    // A square record with ten pencil marks: 19 bytes and its typed text,
+    // whose length is its ninth byte.
+    static constexpr std::size_t kRecordBytes = 19;
+    static constexpr std::size_t kTextLengthAt = 8;
+
+    // Reads pz.nRows x pz.nCols records from the first square record on.
+    bool ReadAt(TPuzzleImage& pz, std::size_t& end) const {
+        ByteReader in(bytes_.substr(squaresAt_));
+        if (!ReadSquareRecords(in, pz, MarkCount::Ten)) return false;
+        end = squaresAt_ + in.Position();
+        return true;
+    }
+
+    // The record starting at `at` ends at the returned offset, or 0 when it
+    // cannot be whole before the tail.
+    std::size_t RecordEnd(std::size_t at) const {
+        if (tailAt_ - at < kRecordBytes) return 0;
+        const int n = static_cast<std::int8_t>(bytes_[at + kTextLengthAt]);
+        if (n < 0) return 0;
+        const std::size_t end = at + kRecordBytes + static_cast<std::size_t>(n);
+        return end <= tailAt_ ? end : 0;
+    }
+
+    // For every offset from the first square record to the tail: how many
+    // whole records read from there end exactly where the tail begins (-1
+    // when they do not).
+    std::vector<int> RecordsEndingAtTail() const {
+        std::vector<int> counts(tailAt_ - squaresAt_ + 1, -1);
+        counts[tailAt_ - squaresAt_] = 0;
+        for (std::size_t at = tailAt_; at-- > squaresAt_;) {
+            const std::size_t end = RecordEnd(at);
+            if (end != 0 && counts[end - squaresAt_] >= 0) counts[at - squaresAt_] = counts[end - squaresAt_] + 1;
+        }
+        return counts;
+    }
+
+    // True when `records` records make a puzzle with the stored number of
+    // columns or of rows.
+    bool IsAStoredSide(const TPuzzleImage& pz, int records) const {
+        auto shows = [&](int rows, int cols) {
+            if (rows < 1 || rows > kMaxGrid || cols < 1 || cols > kMaxGrid || rows * cols != records) return false;
+            TPuzzleImage grid = pz;
+            grid.nRows = rows;
+            grid.nCols = cols;
+            std::size_t end = 0;
+            return ReadAt(grid, end) && AsWritten(grid);
+        };
+        return (pz.nCols >= 1 && shows(records / pz.nCols, pz.nCols)) ||
+               (pz.nRows >= 1 && shows(pz.nRows, records / pz.nRows));
+    }
+
+    // True when the stored size is one inside the arrays and one record's
+    // text length, put right, makes its records end where the tail begins.
+    bool OneTextLengthOff(const TPuzzleImage& pz, const std::vector<int>& counts) const {
+        if (pz.nRows < 1 || pz.nRows > kMaxGrid || pz.nCols < 1 || pz.nCols > kMaxGrid) return false;
+        const int records = pz.nRows * pz.nCols;
+        std::size_t at = squaresAt_;
+        // The records before the damaged one read as stored.
+        for (int k = 0; k < records; ++k) {
+            for (std::size_t n = 0; n <= 127 && at + kRecordBytes + n <= tailAt_; ++n) {
+                if (counts[at + kRecordBytes + n - squaresAt_] == records - k - 1) return true;
+            }
+            at = RecordEnd(at);
+            if (at == 0) return false;
+        }
+        return false;
+    }
+
+    std::string_view bytes_;
+    std::size_t squaresAt_;
+    std::size_t tailAt_;
+};
 
 struct TManualGrid {
     TSquares<bool> Black{};
@@ -163,16 +286,31 @@ bool DecodeCurrentOrPrevious(std::string_view bytes, Layout layout, TPrefsImage&
     pz.UseTimer = in.ReadBoolean();
     pz.ZeroIdx = in.ReadInt16();
     pz.OmitNo = in.ReadInt16();
-    if (in.Failed() || !ReadStoredSquares(in, pz, MarkCount::Ten)) return false;
+    if (in.Failed()) return false;
 
+    // The used flags and the manual grid end the file, and their length
+    // follows from the layout and the settings alone.
+    const int manualRows = ManualGridSide(im.Settings.ManualnRows);
+    const int manualCols = ManualGridSide(im.Settings.ManualnCols);
+    const std::size_t tailBytes = (layout == Layout::Current ? kUsedFlagBytes : 0) +
+                                  static_cast<std::size_t>(manualRows * manualCols) * kManualRecordBytes;
+    if (bytes.size() < in.Position() + tailBytes) return false;
+    const std::size_t tailAt = bytes.size() - tailBytes;
+    bool keepPuzzle = true;
+    switch (SquaresBeforeTail(bytes, in.Position(), tailAt).Place(pz)) {
+        case SquaresBeforeTail::Fit::Exact: break;
+        case SquaresBeforeTail::Fit::Misplaced: keepPuzzle = false; break;
+        case SquaresBeforeTail::Fit::None: return false;
+    }
+
+    ByteReader tail(bytes.substr(tailAt));
     for (auto& byClass : im.Settings.PuzzleUsed) {
         for (auto& flags : byClass) {
             for (int k = 1; k <= 250; ++k) {
-                flags[static_cast<std::size_t>(k)] = layout == Layout::Current ? in.ReadBoolean() : false;
+                flags[static_cast<std::size_t>(k)] = layout == Layout::Current ? tail.ReadBoolean() : false;
             }
         }
     }
-    if (in.Failed()) return false;
 
     im.HasManualGrid = true;
     im.Manual.Black = ::Puzzle.ManualBlack;  // squares beyond the stored grid keep their colour
@@ -180,36 +318,20 @@ bool DecodeCurrentOrPrevious(std::string_view bytes, Layout layout, TPrefsImage&
         im.Manual.Across[r].fill(-1);
         im.Manual.Down[r].fill(-1);
     }
-    // The manual records were written for the stored size, so they are read
-    // for it even when it is out of range (it falls back only afterwards):
-    // that is where the file put them. Records beyond the arrays are read and
-    // dropped; a file too short for its stored size is damaged.
-    const std::int64_t manualRows = std::max(im.Settings.ManualnRows, 0);
-    const std::int64_t manualCols = std::max(im.Settings.ManualnCols, 0);
-    constexpr std::int64_t kManualRecordBytes = 3;
-    if (manualRows * manualCols * kManualRecordBytes > static_cast<std::int64_t>(bytes.size() - in.Position())) {
-        return false;
-    }
     for (int r = 0; r < manualRows; ++r) {
         for (int c = 0; c < manualCols; ++c) {
-            const bool black = in.ReadBoolean();
-            const std::int8_t across = in.ReadInt8();
-            const std::int8_t down = in.ReadInt8();
-            if (r >= kMaxGrid || c >= kMaxGrid) continue;
-            im.Manual.Black[r][c] = black;
-            im.Manual.Across[r][c] = StoredManualTotal(across);
-            im.Manual.Down[r][c] = StoredManualTotal(down);
+            im.Manual.Black[r][c] = tail.ReadBoolean();
+            im.Manual.Across[r][c] = StoredManualTotal(tail.ReadInt8());
+            im.Manual.Down[r][c] = StoredManualTotal(tail.ReadInt8());
         }
     }
-    if (in.Failed()) return false;
-    // With a damaged size, the squares were read at the writer's cut. Had the
-    // file held more records than that, the used flags and the manual grid
-    // were read from inside them and bytes are left over (fewer, and it ran
-    // out above): only a file that ends with its last manual record confirms
-    // the cut.
-    if (!SizeAsStored(pz) && in.Position() != bytes.size()) return false;
+    if (tail.Failed()) return false;
     FallBackOutOfRange(im.Settings);
-    KeepShowablePuzzle(pz, ::Puzzle);
+    if (keepPuzzle) {
+        KeepShowablePuzzle(pz, ::Puzzle);
+    } else {
+        pz = StoredNoPuzzle(::Puzzle);
+    }
     return true;
 }
 
@@ -234,8 +356,13 @@ bool DecodeOldest(std::string_view bytes, TPrefsImage& im) {
     pz.ZeroIdx = 1;
     pz.OmitNo = -1;
     // Nothing follows the squares in this layout, so a size out of range
-    // costs only the puzzle.
-    if (in.Failed() || !ReadStoredSquares(in, pz, MarkCount::Nine)) return false;
+    // costs only the puzzle. The writer cuts such a size to the arrays, so
+    // that is where its records are looked for.
+    TPuzzleImage laidOut;
+    laidOut.nRows = std::clamp(pz.nRows, 0, kMaxGrid);
+    laidOut.nCols = std::clamp(pz.nCols, 0, kMaxGrid);
+    if (in.Failed() || !ReadSquareRecords(in, laidOut, MarkCount::Nine)) return false;
+    pz.Squares = std::move(laidOut.Squares);
     for (auto& byClass : s.PuzzleUsed) {
         for (auto& flags : byClass) std::fill(flags.begin() + 1, flags.end(), false);
     }
@@ -302,8 +429,8 @@ std::string EncodePreferences(const TPreferences& prefs, const TPuzzle& p) {
             for (int k = 1; k <= 250; ++k) out.WriteBoolean(flags[static_cast<std::size_t>(k)]);
         }
     }
-    const int manualRows = std::clamp(prefs.ManualnRows, 0, kMaxGrid);
-    const int manualCols = std::clamp(prefs.ManualnCols, 0, kMaxGrid);
+    const int manualRows = ManualGridSide(prefs.ManualnRows);
+    const int manualCols = ManualGridSide(prefs.ManualnCols);
     for (int r = 0; r < manualRows; ++r) {
         for (int c = 0; c < manualCols; ++c) {
             out.WriteBoolean(p.ManualBlack[r][c]);

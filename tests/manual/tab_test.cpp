@@ -677,9 +677,10 @@ TEST_F(ManualTab, StoredSizeOutsideTheOfferReadsAsTheDefault) {
         }
         bytes[kManualRowsAt] = static_cast<char>((stored >> 8) & 0xFF);
         bytes[kManualRowsAt + 1] = static_cast<char>(stored & 0xFF);
-        // The file stays whole: as many manual records (8 to a row) as the stored size asks for.
+        // The file stays whole: as many manual records (8 to a row) as the
+        // writer lays out for the stored size, which it cuts to the arrays.
         const std::size_t manualAt = bytes.size() - 12 * 8 * 3;
-        bytes.resize(manualAt + static_cast<std::size_t>(std::max(stored, 0)) * 8 * 3, '\0');
+        bytes.resize(manualAt + static_cast<std::size_t>(std::clamp(stored, 0, kMaxGrid)) * 8 * 3, '\0');
         std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 
         MainWindow::DestroyInstance();

@@ -50,13 +50,14 @@ void ExpectDefaults() {
     }
 }
 
-// A puzzle and settings that differ from the defaults everywhere.
-void MakeNonDefaultState() {
+// A puzzle and settings that differ from the defaults everywhere: a rows x
+// cols puzzle with entries and a manualRows x manualCols manual grid.
+void MakeNonDefaultState(int rows = 24, int cols = 24, int manualRows = 12, int manualCols = 10) {
     std::string text;
-    for (int r = 1; r < 24; ++r) {
-        for (int c = 1; c < 24; ++c) text += (r % 3 == 0 || c % 5 == 0) ? 'x' : static_cast<char>('1' + (r + c) % 9);
+    for (int r = 1; r < rows; ++r) {
+        for (int c = 1; c < cols; ++c) text += (r % 3 == 0 || c % 5 == 0) ? 'x' : static_cast<char>('1' + (r + c) % 9);
     }
-    MakePuzzle(text, 24, 24, /*zeroIdx=*/1);
+    MakePuzzle(text, rows, cols, /*zeroIdx=*/1);
     Puzzle.Difficulty = 4;
     Puzzle.TimeUsed = 1234;
     Puzzle.OmitNo = 3;
@@ -77,16 +78,16 @@ void MakeNonDefaultState() {
     Preferences.PrintSize = 2;
     Preferences.PrintColor = 2;
     Preferences.ManualZeros = true;
-    Preferences.ManualnRows = 12;
-    Preferences.ManualnCols = 10;
+    Preferences.ManualnRows = manualRows;
+    Preferences.ManualnCols = manualCols;
     Preferences.ManualSymmetrical = 2;
     Preferences.SpareInt1 = 9;
     Preferences.SpareBool1 = true;
     Preferences.SpareBool2 = true;
     Preferences.PuzzleUsed[0][3][1] = true;
     Preferences.PuzzleUsed[1][18][250] = true;
-    for (int r = 0; r < 12; ++r) {
-        for (int c = 0; c < 10; ++c) {
+    for (int r = 0; r < manualRows; ++r) {
+        for (int c = 0; c < manualCols; ++c) {
             Puzzle.ManualBlack[r][c] = r == 0 || c == 0 || (r + c) % 4 == 0;
             Puzzle.ManualAcross[r][c] = static_cast<std::int8_t>((r * c) % 47 - 1);
             Puzzle.ManualDown[r][c] = static_cast<std::int8_t>((r + 2 * c) % 47 - 1);
@@ -275,13 +276,16 @@ Damage Int16Field(std::size_t offset, int v) {
 enum RecordField { kBlackField, kAcrossField, kDownField, kSeqAcrossField, kSeqDownField, kStartRowField,
                    kStartColField, kLargeField, kTextLengthField };
 
-Damage SquareField(int r, int c, RecordField field, int v, int cols = 24) {
-    return [=](std::string& b) { b[SquareRecordAt(b, r * cols + c) + field] = static_cast<char>(v); };
+// The squares a file of the current or previous layout holds records for, by its header.
+int StoredSquares(const std::string& b) { return Int16At(b, 39) * Int16At(b, 41); }
+
+Damage SquareField(int r, int c, RecordField field, int v) {
+    return [=](std::string& b) { b[SquareRecordAt(b, r * Int16At(b, 41) + c) + field] = static_cast<char>(v); };
 }
 
-Damage TypedText(int r, int c, const std::string& text, int cols = 24) {
+Damage TypedText(int r, int c, const std::string& text) {
     return [=](std::string& b) {
-        const std::size_t at = SquareRecordAt(b, r * cols + c);
+        const std::size_t at = SquareRecordAt(b, r * Int16At(b, 41) + c);
         b.replace(at + 9, static_cast<std::uint8_t>(b[at + 8]), text);
         b[at + 8] = static_cast<char>(text.size());
     };
@@ -535,12 +539,6 @@ TEST_F(PreferencesFile, DamagedFilesGiveTheDefaults) {
         {"cut in the used flags", good.substr(0, flags + 10)},
         {"last manual record cut", good.substr(0, good.size() - 1)},
         {"signature length beyond the file", set(0, {0x7f, 0xff})},
-        // The squares are found by the stored size: one that does not fit the
-        // records the file holds leaves the fields after them lost.
-        {"25 puzzle rows", set(39, {0, 25})},
-        {"25 puzzle columns", set(41, {0, 25})},
-        {"negative puzzle rows", set(39, {0xff, 0xff})},
-        {"puzzle with 0 columns", set(41, {0, 0})},
         // The manual records follow the stored size: too few for it is a short file.
         {"25 manual rows over records for 8", set(25, {0, 25})},
         {"25 manual columns over records for 8", set(27, {0, 25})},
@@ -556,22 +554,30 @@ TEST_F(PreferencesFile, DamagedFilesGiveTheDefaults) {
     }
 }
 
-TEST_F(PreferencesFile, ABadPuzzleValueLosesOnlyThePuzzleOrTheEntry) {
-    StartUp();
-    MakeNonDefaultState();  // a 24 x 24 puzzle with a digit at (1, 2) and typed text at (1, 1)
-    const TPuzzle written = Puzzle;
-    ASSERT_TRUE(Preferences.WritePreferences());
-    const std::string withPuzzle = ReadBytes(PrefsPath());
-    // The same settings, used flags and manual grid as the program stores
-    // them when it holds no puzzle, as after a start without one.
-    Puzzle = TPuzzle{};
+// A file without a puzzle whose manual size was cut from 8 x 8 to 8 x 4:
+// the 96 bytes between the header and where the tail would begin are used
+// flags, which happen to read as five whole square records. They make no
+// puzzle, so they cannot be records a damaged size left behind.
+TEST_F(PreferencesFile, UsedFlagsThatReadAsRecordsAreNotTakenForThePuzzle) {
+    Preferences.Init();
+    Preferences.ProgramOK = true;
+    Preferences.Difficulty = 3;
     Puzzle.nRows = 0;
-    Puzzle.ManualBlack = written.ManualBlack;
-    Puzzle.ManualAcross = written.ManualAcross;
-    Puzzle.ManualDown = written.ManualDown;
+    Puzzle.nCols = 5;
+    Preferences.PuzzleUsed[0][0][85] = true;  // the length byte of the fifth record read: 20 bytes, so 96 in all
     ASSERT_TRUE(Preferences.WritePreferences());
-    const std::string withoutPuzzle = ReadBytes(PrefsPath());
+    std::string bytes = ReadBytes(PrefsPath());
+    SetInt16At(bytes, 27, 4);
+    WriteBytes(PrefsPath(), bytes);
 
+    Preferences = TPreferences{};
+    Puzzle = TPuzzle{};
+    StartUp();
+    ExpectDefaults();
+    EXPECT_FALSE(Preferences.PuzzleUsed[0][0][85]);
+}
+
+TEST_F(PreferencesFile, ABadPuzzleValueLosesOnlyThePuzzleOrTheEntry) {
     auto startFrom = [&](const std::string& bytes) {
         Preferences = TPreferences{};
         Puzzle = TPuzzle{};
@@ -584,6 +590,10 @@ TEST_F(PreferencesFile, ABadPuzzleValueLosesOnlyThePuzzleOrTheEntry) {
     auto noText = [](int r, int c) -> Edit { return [=](TPuzzle& p) { p.NumStr[r][c].clear(); }; };
     auto both = [](Damage first, Damage second) -> Damage {
         return [=](std::string& b) { first(b); second(b); };
+    };
+    const Damage oneByteMore = [](std::string& b) { b += '\0'; };
+    auto manualColumnsBy = [](int change) -> Damage {
+        return [=](std::string& b) { SetInt16At(b, 27, Int16At(b, 27) + change); };
     };
     struct Case {
         const char* what;
@@ -604,15 +614,14 @@ TEST_F(PreferencesFile, ABadPuzzleValueLosesOnlyThePuzzleOrTheEntry) {
         {"puzzle difficulty -2", Int16Field(37, -2), Outcome::NoPuzzle},
         {"zero index 2", Int16Field(46, 2), Outcome::NoPuzzle},
         {"zero index -1", Int16Field(46, -1), Outcome::NoPuzzle},
-        {"25 puzzle rows over records for 24", Int16Field(39, 25), Outcome::NoPuzzle},
-        {"25 puzzle columns over records for 24", Int16Field(41, 25), Outcome::NoPuzzle},
-        {"32767 puzzle rows over records for 24", Int16Field(39, 32767), Outcome::NoPuzzle},
         {"no puzzle, 25 columns",
          [](std::string& b) {
-             b.erase(50, SquareRecordAt(b, 24 * 24) - 50);
+             b.erase(50, SquareRecordAt(b, StoredSquares(b)) - 50);
              SetInt16At(b, 39, 0);
              SetInt16At(b, 41, 25);
          },
+         Outcome::NoPuzzle},
+        {"no puzzle, its size left", [](std::string& b) { b.erase(50, SquareRecordAt(b, StoredSquares(b)) - 50); },
          Outcome::NoPuzzle},
         {"across total 46", SquareField(1, 0, kAcrossField, 46), Outcome::NoPuzzle},
         {"down total -1", SquareField(0, 1, kDownField, -1), Outcome::NoPuzzle},
@@ -624,42 +633,106 @@ TEST_F(PreferencesFile, ABadPuzzleValueLosesOnlyThePuzzleOrTheEntry) {
         {"run head left of the grid", SquareField(1, 1, kStartColField, -1), Outcome::NoPuzzle},
         {"entered digit 10 in a puzzle that goes",
          both(SquareField(1, 2, kLargeField, 10), Int16Field(46, 2)), Outcome::NoPuzzle},
-        // The fields after the squares cannot be found: the defaults.
+        // A size or a text length that does not fit the records the file
+        // holds: the used flags and the manual grid are still where the file
+        // ends, and only the puzzle goes.
+        {"0 puzzle rows", Int16Field(39, 0), Outcome::NoPuzzle},
+        {"1 puzzle row", Int16Field(39, 1), Outcome::NoPuzzle},
+        {"7 puzzle rows", Int16Field(39, 7), Outcome::NoPuzzle},
+        {"11 puzzle rows", Int16Field(39, 11), Outcome::NoPuzzle},
+        {"13 puzzle rows", Int16Field(39, 13), Outcome::NoPuzzle},
+        {"25 puzzle rows", Int16Field(39, 25), Outcome::NoPuzzle},
+        {"32767 puzzle rows", Int16Field(39, 32767), Outcome::NoPuzzle},
+        {"-1 puzzle rows", Int16Field(39, -1), Outcome::NoPuzzle},
+        {"0 puzzle columns", Int16Field(41, 0), Outcome::NoPuzzle},
+        {"1 puzzle column", Int16Field(41, 1), Outcome::NoPuzzle},
+        {"15 puzzle columns", Int16Field(41, 15), Outcome::NoPuzzle},
+        {"17 puzzle columns", Int16Field(41, 17), Outcome::NoPuzzle},
+        {"25 puzzle columns", Int16Field(41, 25), Outcome::NoPuzzle},
+        {"typed text length one longer", SquareField(1, 1, kTextLengthField, 10), Outcome::NoPuzzle},
+        {"typed text length one shorter", SquareField(1, 1, kTextLengthField, 8), Outcome::NoPuzzle},
+        {"typed text length 3 with no text", SquareField(2, 1, kTextLengthField, 3), Outcome::NoPuzzle},
+        {"typed text length -1", SquareField(1, 1, kTextLengthField, -1), Outcome::NoPuzzle},
+        {"typed text length of the last square 1",
+         [](std::string& b) { b[SquareRecordAt(b, StoredSquares(b) - 1) + kTextLengthField] = 1; },
+         Outcome::NoPuzzle},
+        // The file does not end where its parts do, so where the used flags
+        // and the manual grid lie is not known: the defaults.
         {"cut in the squares", [](std::string& b) { b.resize(SquareRecordAt(b, 100) + 5); }, Outcome::Defaults},
-        {"cut after the squares", [](std::string& b) { b.resize(SquareRecordAt(b, 24 * 24) + 3); },
+        {"cut after the squares", [](std::string& b) { b.resize(SquareRecordAt(b, StoredSquares(b)) + 3); },
          Outcome::Defaults},
         {"last manual record cut", [](std::string& b) { b.pop_back(); }, Outcome::Defaults},
-        {"typed text length -1", SquareField(1, 1, kTextLengthField, -1), Outcome::Defaults},
-        {"negative puzzle rows over records for 24", Int16Field(39, -1), Outcome::Defaults},
-        {"0 puzzle columns over records for 24", Int16Field(41, 0), Outcome::Defaults},
-        {"25 puzzle rows and a byte more", both(Int16Field(39, 25), [](std::string& b) { b += '\0'; }),
-         Outcome::Defaults},
+        {"a byte more", oneByteMore, Outcome::Defaults},
+        {"25 puzzle rows and a byte more", both(Int16Field(39, 25), oneByteMore), Outcome::Defaults},
+        {"13 puzzle rows and a byte more", both(Int16Field(39, 13), oneByteMore), Outcome::Defaults},
+        {"one manual column more", manualColumnsBy(1), Outcome::Defaults},
+        {"one manual column fewer", manualColumnsBy(-1), Outcome::Defaults},
     };
-    for (const bool previousLayout : {false, true}) {
-        SCOPED_TRACE(previousLayout ? "previous layout" : "current layout");
-        const std::string good = previousLayout ? AsPreviousLayout(withPuzzle, 24 * 24) : withPuzzle;
-        const StartState kept = startFrom(good);
-        const StartState none = startFrom(previousLayout ? AsPreviousLayout(withoutPuzzle, 0) : withoutPuzzle);
-        const StartState defaults = startFrom("");
-        // Each outcome differs from the others where the cases look.
-        ASSERT_EQ(kept.puzzle.nRows, 24);
-        ASSERT_EQ(kept.puzzle.Large[1][2], 7);
-        ASSERT_EQ(kept.puzzle.NumStr[1][1], "123456789");
-        ASSERT_EQ(none.puzzle.nRows, 0);
-        ASSERT_EQ(none.settings, kept.settings);
-        ASSERT_NE(none.settings, defaults.settings);
-        ASSERT_TRUE(none.used == kept.used);
-        ASSERT_TRUE(none.puzzle.ManualAcross == kept.puzzle.ManualAcross);
-        ASSERT_FALSE(defaults.puzzle.ManualAcross == kept.puzzle.ManualAcross);
-        ASSERT_EQ(previousLayout, kept.used == defaults.used);
 
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.what);
-            std::string bytes = good;
-            c.damage(bytes);
-            StartState expected = Expected(c.outcome, kept, none, defaults);
-            if (c.lost) c.lost(expected.puzzle);
-            ExpectSameStart(startFrom(bytes), expected);
+    // The files damaged: each written by the program with its puzzle (entries
+    // at (1, 1) and (1, 2)) and, as a start without a puzzle leaves things,
+    // without it. The 12 x 16 puzzle is smaller than the arrays, so that a
+    // size too large reads into the used flags and the manual grid.
+    struct Fixture {
+        const char* what;
+        int rows, cols, manualRows, manualCols;
+        bool manyUsed;  // 1,429 of the 10,000 used flags set, else 2
+    } fixtures[] = {
+        {"24 x 24 puzzle, 12 x 10 manual grid", 24, 24, 12, 10, false},
+        {"12 x 16 puzzle, 8 x 9 manual grid", 12, 16, 8, 9, true},
+    };
+    for (const Fixture& f : fixtures) {
+        SCOPED_TRACE(f.what);
+        Preferences = TPreferences{};
+        Puzzle = TPuzzle{};
+        StartUp();
+        MakeNonDefaultState(f.rows, f.cols, f.manualRows, f.manualCols);
+        if (f.manyUsed) {
+            int flag = 0;
+            for (auto& byClass : Preferences.PuzzleUsed) {
+                for (auto& flags : byClass) {
+                    for (int n = 1; n <= 250; ++n) flags[static_cast<std::size_t>(n)] = flag++ % 7 == 0;
+                }
+            }
+        }
+        const TPuzzle written = Puzzle;
+        ASSERT_TRUE(Preferences.WritePreferences());
+        const std::string withPuzzle = ReadBytes(PrefsPath());
+        Puzzle = TPuzzle{};
+        Puzzle.nRows = 0;
+        Puzzle.ManualBlack = written.ManualBlack;
+        Puzzle.ManualAcross = written.ManualAcross;
+        Puzzle.ManualDown = written.ManualDown;
+        ASSERT_TRUE(Preferences.WritePreferences());
+        const std::string withoutPuzzle = ReadBytes(PrefsPath());
+
+        for (const bool previousLayout : {false, true}) {
+            SCOPED_TRACE(previousLayout ? "previous layout" : "current layout");
+            const std::string good = previousLayout ? AsPreviousLayout(withPuzzle, f.rows * f.cols) : withPuzzle;
+            const StartState kept = startFrom(good);
+            const StartState none = startFrom(previousLayout ? AsPreviousLayout(withoutPuzzle, 0) : withoutPuzzle);
+            const StartState defaults = startFrom("");
+            // Each outcome differs from the others where the cases look.
+            ASSERT_EQ(kept.puzzle.nRows, f.rows);
+            ASSERT_EQ(kept.puzzle.Large[1][2], 7);
+            ASSERT_EQ(kept.puzzle.NumStr[1][1], "123456789");
+            ASSERT_EQ(kept.puzzle.NumStr[2][1], "");
+            ASSERT_EQ(none.puzzle.nRows, 0);
+            ASSERT_EQ(none.settings, kept.settings);
+            ASSERT_NE(none.settings, defaults.settings);
+            ASSERT_TRUE(none.used == kept.used);
+            ASSERT_TRUE(none.puzzle.ManualAcross == kept.puzzle.ManualAcross);
+            ASSERT_FALSE(defaults.puzzle.ManualAcross == kept.puzzle.ManualAcross);
+            ASSERT_EQ(previousLayout, kept.used == defaults.used);
+
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.what);
+                std::string bytes = good;
+                c.damage(bytes);
+                StartState expected = Expected(c.outcome, kept, none, defaults);
+                if (c.lost) c.lost(expected.puzzle);
+                ExpectSameStart(startFrom(bytes), expected);
+            }
         }
     }
 }
@@ -802,12 +875,13 @@ TEST_F(PreferencesFile, SettingsFallBackOnlyOutsideTheirRanges) {
         TPreferences expected = Preferences;
         expected.*c.setting = c.expected;
 
-        // The file as a whole: the manual records are those of the stored size.
+        // The file as a whole: the manual records are those the writer lays
+        // out for the stored size, which it cuts to the arrays.
         std::string bytes = ReadBytes(PrefsPath());
         const std::size_t manualAt = bytes.size() - 12 * 10 * 3;
         SetInt16At(bytes, c.offset, c.stored);
-        const int rows = std::max(Int16At(bytes, 25), 0);
-        const int cols = std::max(Int16At(bytes, 27), 0);
+        const int rows = std::clamp(Int16At(bytes, 25), 0, kMaxGrid);
+        const int cols = std::clamp(Int16At(bytes, 27), 0, kMaxGrid);
         WriteBytes(PrefsPath(), bytes.substr(0, manualAt) + PatternRecords(rows, cols));
 
         Preferences = TPreferences{};
