@@ -65,15 +65,10 @@ if(NOT rc EQUAL 0 OR NOT left STREQUAL "${earlier};${pipe}")
   message(FATAL_ERROR "the print to a pipe without a reader changed the folder: ${left}")
 endif()
 
-# Root may write any file, so as root the tool runs as the user "nobody", in
-# a folder of that user's. It lies in the system's temporary folder, since
-# the build folder may lie where that user cannot reach; the tool's own
-# run-time folder is kept there too.
-execute_process(COMMAND mktemp -d --tmpdir corvane-print-tool.XXXXXX
-                OUTPUT_VARIABLE outside OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "no scratch folder could be made")
-endif()
+# As the user "nobody" when root (see unprivileged.cmake), with the tool's own
+# run-time folder kept in that user's folder too.
+include(${CMAKE_CURRENT_LIST_DIR}/../support/unprivileged.cmake)
+unprivileged_folder(corvane-print-tool outside)
 set(locked ${outside}/locked)
 set(readonly ${locked}/earlier.pdf)
 set(closed ${outside}/closed)
@@ -81,18 +76,7 @@ file(MAKE_DIRECTORY ${locked} ${closed})
 file(WRITE ${readonly} "an earlier print")
 file(CHMOD ${readonly} PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
 set(as ${CMAKE_COMMAND} -E env XDG_RUNTIME_DIR=${outside})
-execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(uid EQUAL 0)
-  find_program(SETPRIV setpriv)
-  if(NOT SETPRIV)
-    fail("setpriv is needed to run the tool as an unprivileged user")
-  endif()
-  execute_process(COMMAND chown -R 65534:65534 ${outside} RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    fail("the folder could not be given to the unprivileged user")
-  endif()
-  list(APPEND as ${SETPRIV} --reuid=65534 --regid=65534 --clear-groups)
-endif()
+give_to_unprivileged_user(${outside} as)
 expect_failure("it is read-only" ${as} ${TOOL} ${batch} -o ${readonly})
 file(READ ${readonly} kept)
 file(GLOB left LIST_DIRECTORIES true ${locked}/* ${locked}/.*)
