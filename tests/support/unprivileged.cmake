@@ -17,7 +17,9 @@ endfunction()
 # Gives the folder, as it is made so far, to that user, and appends to the
 # command variable what runs a command as that user (nothing when not root).
 # A permission taken away afterwards binds that user. On failure the folder
-# is removed.
+# is removed. setpriv keeps root's reach until it execs the command, so the
+# command must be the program under test itself: a program it starts could not
+# reach a build folder closed to that user, as in a private temporary folder.
 function(give_to_unprivileged_user folder command_var)
   execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(NOT uid EQUAL 0)
