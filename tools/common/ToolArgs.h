@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 #include <iostream>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -21,6 +22,20 @@ inline bool AsksForHelp(int argc, char** argv) {
 inline int ShowUsage(const char* text, bool asked) {
     (asked ? std::cout : std::cerr) << text;
     return asked ? 0 : 2;
+}
+
+// The options given all go with the chosen mode, which takes only those in
+// takes; else the first that does not is named on standard error, so that it
+// is refused rather than ignored.
+inline bool OnlyOptionsOfMode(const char* tool, const char* mode, const std::set<std::string>& given,
+                              const std::set<std::string>& takes) {
+    for (const std::string& a : given) {
+        if (!takes.count(a)) {
+            std::cerr << tool << ": " << a << " does not go with " << mode << "\n";
+            return false;
+        }
+    }
+    return true;
 }
 
 // A decimal whole number within lo..hi, written out in full: an optional

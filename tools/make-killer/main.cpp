@@ -309,16 +309,11 @@ int main(int argc, char** argv) {
         given.insert(a);
     }
     const bool entry = given.count("--entry") != 0;
-    if (entry || assembleOnly) {
-        const std::set<std::string> takes =
-            entry ? std::set<std::string>{"--entry"} : std::set<std::string>{"--assemble", "--work", "--out"};
-        for (const std::string& a : given) {
-            if (!takes.count(a)) {
-                std::cerr << "make-killer: " << a << " does not go with " << (entry ? "--entry" : "--assemble") << "\n";
-                return ToolArgs::ShowUsage(kUsage, false);
-            }
-        }
-    }
+    if (entry && !ToolArgs::OnlyOptionsOfMode("make-killer", "--entry", given, {"--entry"}))
+        return ToolArgs::ShowUsage(kUsage, false);
+    if (assembleOnly && !entry &&
+        !ToolArgs::OnlyOptionsOfMode("make-killer", "--assemble", given, {"--assemble", "--work", "--out"}))
+        return ToolArgs::ShowUsage(kUsage, false);
     if (entry) return MakeOne(*FindClass(entryK), static_cast<int>(entryZ), static_cast<int>(entryN));
     if (assembleOnly) return Assemble(work, out);
     return MakeAll(jobs, work, out, classes, onlyZero);

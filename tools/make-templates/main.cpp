@@ -186,17 +186,10 @@ int main(int argc, char** argv) {
     }
     if (cls.empty() != (seed < 0)) return Usage();
     // An option the chosen mode does not take is refused, not ignored.
-    const char* mode = !cls.empty() ? "--class" : check ? "--check" : nullptr;
-    if (mode != nullptr) {
-        const std::set<std::string> takes = !cls.empty() ? std::set<std::string>{"--class", "--seed"}
-                                                         : std::set<std::string>{"--check", "--out"};
-        for (const std::string& a : given) {
-            if (!takes.count(a)) {
-                std::cerr << "make-templates: " << a << " does not go with " << mode << "\n";
-                return Usage();
-            }
-        }
-    }
+    if (!cls.empty() && !ToolArgs::OnlyOptionsOfMode("make-templates", "--class", given, {"--class", "--seed"}))
+        return Usage();
+    if (cls.empty() && check && !ToolArgs::OnlyOptionsOfMode("make-templates", "--check", given, {"--check", "--out"}))
+        return Usage();
     KakuroCreate::BuildFixedTables();
     if (!cls.empty()) {
         const Templates::TemplateClass* c = ParseClass(cls);
